@@ -1,0 +1,44 @@
+# Sourced by the scripts: where the build and the Wine prefix live, and how Wine runs.
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${BUILD:-$ROOT/build}
+export WINEPREFIX=${WINEPREFIX:-$BUILD/wineprefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's WinINet would send requests for 127.0.0.1 to a configured proxy.
+unset http_proxy https_proxy HTTP_PROXY HTTPS_PROXY
+export no_proxy="127.0.0.1;localhost"
+
+# Starts Xvfb on a free display unless one is set; sets XVFB_PID when it started one.
+start_display() {
+  XVFB_PID=""
+  [ -n "${DISPLAY:-}" ] && return 0
+  local n
+  for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && return 0
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null
+  done
+  echo "could not start Xvfb" >&2
+  return 1
+}
+
+# One persistent wineserver for the run, so that each Wine process starts fast; its output
+# goes nowhere, or ctest would wait on it. Sets WINESERVER_PID.
+start_wineserver() {
+  wineserver -p -f </dev/null >/dev/null 2>&1 &
+  WINESERVER_PID=$!
+  wine wineboot </dev/null >/dev/null 2>&1 || true
+}
+
+stop_started() {
+  [ -n "${WINESERVER_PID:-}" ] && kill "$WINESERVER_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  return 0
+}

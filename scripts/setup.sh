@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Prepares a Debian machine for building and running the program: installs what is
+# missing (Debian packages only), fetches the zlib source package for minizip, makes the
+# zh_CN.UTF-8 locale and a project-local Wine prefix, then configures and builds.
+# Safe to run again: every step checks first.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${BUILD:-$ROOT/build}
+DEPS=$BUILD/deps
+export WINEPREFIX=${WINEPREFIX:-$BUILD/wineprefix}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+
+log() { printf '== %s\n' "$*"; }
+
+PACKAGES=(
+  cmake make file g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
+  wine wine64 wine32:i386 fonts-wine fonts-wqy-microhei
+  xvfb xauth xdotool imagemagick locales googletest dpkg-dev python3
+)
+
+missing_packages() {
+  local p
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed' || printf '%s\n' "$p"
+  done
+}
+
+has_deb_src() {
+  grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/
+}
+
+# A deb-src entry for every Debian deb entry already configured, so that the zlib source
+# package comes from the same archive as the binaries.
+add_deb_src() {
+  if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    sed -e 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
+      $SUDO tee /etc/apt/sources.list.d/project-deb-src.sources >/dev/null
+  elif [ -f /etc/apt/sources.list ]; then
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      $SUDO tee /etc/apt/sources.list.d/project-deb-src.list >/dev/null
+  fi
+}
+
+install_packages() {
+  local need_update=0
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    log "adding the i386 architecture"
+    $SUDO dpkg --add-architecture i386
+    need_update=1
+  fi
+  if ! has_deb_src; then
+    log "adding deb-src entries"
+    add_deb_src
+    need_update=1
+  fi
+  local missing
+  missing=$(missing_packages)
+  if [ -n "$missing" ]; then
+    need_update=1
+  fi
+  if [ "$need_update" -eq 1 ]; then
+    log "apt-get update"
+    $SUDO apt-get update -qq
+  fi
+  if [ -n "$missing" ]; then
+    log "installing:" $missing
+    # shellcheck disable=SC2086
+    $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
+  fi
+}
+
+make_locale() {
+  if ! locale -a 2>/dev/null | grep -qiE '^zh_CN\.utf-?8$'; then
+    log "generating zh_CN.UTF-8"
+    $SUDO sed -i 's/^# *zh_CN.UTF-8 UTF-8/zh_CN.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen || echo 'zh_CN.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+    $SUDO locale-gen >/dev/null
+  fi
+}
+
+fetch_zlib_source() {
+  if [ ! -f "$DEPS/zlib/contrib/minizip/zip.c" ]; then
+    log "fetching the zlib source package"
+    rm -rf "$DEPS/src" && mkdir -p "$DEPS/src"
+    # The newest listed version may be missing from its archive; try each in turn.
+    local v ok=0
+    for v in $(apt-cache showsrc zlib | awk '/^Version:/ {print $2}' | sort -rV | uniq); do
+      if (cd "$DEPS/src" && apt-get source -qq --download-only "zlib=$v" >/dev/null 2>&1); then
+        ok=1
+        break
+      fi
+      rm -f "$DEPS/src"/*
+    done
+    [ "$ok" -eq 1 ] || { echo "could not fetch the zlib source package" >&2; exit 1; }
+    (cd "$DEPS/src" && dpkg-source -x --no-check ./*.dsc zlib >/dev/null)
+    rm -rf "$DEPS/zlib" && mv "$DEPS/src/zlib" "$DEPS/zlib" && rm -rf "$DEPS/src"
+  fi
+}
+
+make_prefix() {
+  if [ ! -f "$WINEPREFIX/.prepared" ]; then
+    log "preparing the Wine prefix $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wine wineboot -i </dev/null >/dev/null 2>&1 || true
+    # Without a window manager, managed windows stall about 2 s on teardown.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.prepared"
+  fi
+}
+
+build() {
+  log "building in $BUILD"
+  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DZLIB_SOURCE_DIR="$DEPS/zlib" >/dev/null
+  cmake --build "$BUILD" -j"$(nproc)" -- --no-print-directory >/dev/null
+}
+
+install_packages
+make_locale
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+fetch_zlib_source
+make_prefix
+build
