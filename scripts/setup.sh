@@ -117,9 +117,15 @@ make_prefix() {
 
 build() {
   log "building in $BUILD"
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DZLIB_SOURCE_DIR="$DEPS/zlib" >/dev/null
-  cmake --build "$BUILD" -j"$(nproc)" -- --no-print-directory >/dev/null
+  mkdir -p "$BUILD"
+  local out=$BUILD/build.log
+  if ! { cmake -S "$ROOT" -B "$BUILD" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-i686.cmake" \
+           -DCMAKE_BUILD_TYPE=Release -DZLIB_SOURCE_DIR="$DEPS/zlib" &&
+         cmake --build "$BUILD" -j"$(nproc)" -- --no-print-directory; } >"$out" 2>&1; then
+    tail -n 60 "$out" >&2
+    echo "build failed; the whole log is $out" >&2
+    exit 1
+  fi
 }
 
 install_packages
