@@ -1,0 +1,66 @@
+#include "icons/FileDigest.h"
+
+#include <windows.h>
+#include <wincrypt.h>
+
+#include <vector>
+
+#include "framework/Text.h"
+
+namespace icons {
+
+namespace {
+
+// Closes the handles of one digest run, whichever step it ended at.
+struct DigestHandles {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    HCRYPTPROV provider = 0;
+    HCRYPTHASH hash = 0;
+
+    ~DigestHandles()
+    {
+        if (hash)
+            CryptDestroyHash(hash);
+        if (provider)
+            CryptReleaseContext(provider, 0);
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+    }
+};
+
+} // namespace
+
+bool FileMd5(const std::string& path, std::string& digest)
+{
+    DigestHandles h;
+    h.file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h.file == INVALID_HANDLE_VALUE)
+        return false;
+    if (!CryptAcquireContextA(&h.provider, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT))
+        return false;
+    if (!CryptCreateHash(h.provider, CALG_MD5, 0, 0, &h.hash))
+        return false;
+
+    DWORD size = GetFileSize(h.file, nullptr);
+    if (size == INVALID_FILE_SIZE)
+        return false;
+    std::vector<BYTE> content(size);
+    DWORD read = 0;
+    if (size > 0 && (!ReadFile(h.file, content.data(), size, &read, nullptr) || read != size))
+        return false;
+    if (!CryptHashData(h.hash, content.data(), size, 0))
+        return false;
+
+    BYTE value[16];
+    DWORD valueSize = sizeof value;
+    if (!CryptGetHashParam(h.hash, HP_HASHVAL, value, &valueSize, 0))
+        return false;
+    std::string hex;
+    for (DWORD i = 0; i < valueSize; ++i)
+        hex += text::Format("%02x", value[i]);
+    digest += hex;
+    return true;
+}
+
+} // namespace icons

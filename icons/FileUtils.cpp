@@ -1,0 +1,128 @@
+#include "icons/FileUtils.h"
+
+#include <windows.h>
+
+#include "app/ProgramFiles.h"
+#include "framework/Text.h"
+
+namespace icons {
+
+namespace {
+
+bool IsDotEntry(const char* name)
+{
+    return lstrcmpA(name, ".") == 0 || lstrcmpA(name, "..") == 0;
+}
+
+// Deletes everything below `dir`; the walk both DeleteTree and EmptyDirectory share.
+// A read-only file cannot be deleted, so every entry's attributes are cleared first.
+bool RemoveContents(const std::string& dir, const std::string& pattern)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((dir + pattern).c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    do {
+        if (IsDotEntry(entry.cFileName))
+            continue;
+        std::string path = dir + "\\" + entry.cFileName;
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            DeleteTree(path);
+        else
+            DeleteFileA(path.c_str());
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+    return true;
+}
+
+} // namespace
+
+bool IsDirectory(const std::string& path)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA(path.c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    FindClose(find);
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool CreateDir(const std::string& path)
+{
+    return CreateDirectoryA(path.c_str(), nullptr) != FALSE;
+}
+
+bool FileExists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool DeleteTree(const std::string& dir)
+{
+    RemoveContents(dir, "\\*");
+    return RemoveDirectoryA(dir.c_str()) != FALSE;
+}
+
+bool EmptyDirectory(const std::string& dir)
+{
+    return RemoveContents(dir, "//*.*");
+}
+
+bool CopyTree(const std::string& source, const std::string& target)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA(target.c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        CreateDirectoryA(target.c_str(), nullptr);
+    else
+        FindClose(find);
+
+    find = FindFirstFileA((source + "\\*.*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return false;
+    bool copiedAll = true;
+    do {
+        if (IsDotEntry(entry.cFileName))
+            continue;
+        std::string from = source + "\\" + entry.cFileName;
+        std::string to = target + "\\" + entry.cFileName;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+            copiedAll = CopyTree(from, to) && copiedAll;
+        else
+            copiedAll = CopyFileA(from.c_str(), to.c_str(), FALSE) && copiedAll;
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+    return copiedAll;
+}
+
+bool ListNames(const std::string& subDir, const std::string& prefix, std::vector<std::string>& names,
+               bool directoryNames)
+{
+    if (subDir.empty())
+        return false;
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((app::GetProgramDir() + "\\" + subDir + "\\*.*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return true;
+    do {
+        if (IsDotEntry(entry.cFileName))
+            continue;
+        std::string name = entry.cFileName;
+        size_t dot = text::Find(name, '.');
+        if (directoryNames) {
+            if (dot != std::string::npos)
+                continue;
+        } else {
+            if (dot == std::string::npos)
+                continue;
+            name.erase(dot);
+        }
+        if (!name.empty() && name.compare(0, prefix.size(), prefix) == 0)
+            names.push_back(name);
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+    return true;
+}
+
+} // namespace icons

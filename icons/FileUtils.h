@@ -1,0 +1,35 @@
+#pragma once
+// Directory tests, creation, copying, deletion and the picture name listing. Paths are
+// code page 936 texts.
+#include <string>
+#include <vector>
+
+namespace icons {
+
+// True when the first match of a find on `path` is a directory.
+bool IsDirectory(const std::string& path);
+// Creates one directory with default security; the system's result.
+bool CreateDir(const std::string& path);
+// True when the path exists.
+bool FileExists(const std::string& path);
+
+// Removes `dir` with everything below it; read-only entries are made writable first.
+// True when the directory was removed (false for a missing directory).
+bool DeleteTree(const std::string& dir);
+// Removes everything below `dir` and keeps `dir`; read-only entries are made writable
+// first. True when `dir` could be listed.
+bool EmptyDirectory(const std::string& dir);
+// Copies the tree below `source` into `target` (created when missing), replacing files
+// that exist there. True when `source` could be listed and every entry was copied.
+bool CopyTree(const std::string& source, const std::string& target);
+
+// Appends to `names` the names found in GetProgramDir() + "\\" + subDir, in the order the
+// system lists them, that begin with `prefix`:
+// - directoryNames false: names with a '.', cut before their first '.' (标题1.png gives
+//   标题1), when the cut name is not empty;
+// - directoryNames true: names without any '.'.
+// False (and nothing listed) for an empty subDir.
+bool ListNames(const std::string& subDir, const std::string& prefix, std::vector<std::string>& names,
+               bool directoryNames);
+
+} // namespace icons
