@@ -1,0 +1,60 @@
+#pragma once
+// A dialog bound to a dialog template of the program's resources: a modal window
+// (DoModal) or a modeless child form such as a tab page (Create). Messages reach the
+// object through one dialog procedure and are dispatched by the class's handler table
+// (MessageMap.h); messages without an entry get the default dialog handling.
+#include "framework/MessageMap.h"
+#include "framework/Wnd.h"
+
+#include <functional>
+#include <string>
+
+namespace fw {
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId);
+    // A modeless dialog still open is destroyed with its object.
+    ~CDialog() override;
+
+    // Runs the dialog modally and returns the value given to EndDialog, or -1 when it
+    // could not be created. The owner is the top-level window of `parent` (a page may
+    // pass its own handle); it is disabled while the dialog runs.
+    INT_PTR DoModal(HWND parent = nullptr);
+    // Creates the dialog modeless: a child of `parent` when its template has the WS_CHILD
+    // style, as a page has. It is visible only if the template says so.
+    bool Create(HWND parent);
+    void EndDialog(INT_PTR result);
+
+    HWND GetDlgItem(int id) const;
+    std::string GetItemText(int id) const;
+    void SetItemText(int id, const std::string& text);
+
+    UINT TemplateId() const { return m_templateId; }
+
+protected:
+    // WM_INITDIALOG, once the controls exist. Returns TRUE to let the system set the focus.
+    virtual BOOL OnInitDialog();
+    // IDOK and IDCANCEL (Enter, Escape, the close box): end the dialog with that result.
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    // The class's handler table. Each class that has handlers overrides this and builds its
+    // table on CDialog::Messages() or its own base class's table.
+    virtual const MessageMap& Messages() const;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR Open(HWND parent, bool modal);
+    bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    UINT m_templateId;
+};
+
+// Called for every dialog right after its OnInitDialog, before a modal dialog is shown.
+// Tests use it to drive a modal dialog that the code under test opens; an empty
+// function removes it.
+using DialogOpenedHook = std::function<void(CDialog&)>;
+void SetDialogOpenedHook(DialogOpenedHook hook);
+
+} // namespace fw

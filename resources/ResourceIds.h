@@ -1,0 +1,62 @@
+#pragma once
+// Resource ids of the program: dialog templates, menus, pictures, strings, and the
+// controls and commands of each dialog. Plain macros, because the resource scripts include
+// this header too. Control ids are unique within their dialog only: different dialogs
+// reuse the same numbers, so each dialog's controls carry the dialog in their names.
+
+// Pictures, menus and strings
+#define IDS_ABOUTBOX                101 // "关于 Test2(&A)...", appended to the system menu
+#define IDR_PARTITION_MENU          109 // context menu of the partition list (first popup)
+#define IDR_MAIN_MENU               110 // menu bar of the main window
+#define IDI_APP                     164 // window icon of every dialog
+#define IDB_BANNER                  165 // banner across the top of the main window
+
+// Dialog templates
+#define IDD_MAIN_WINDOW             129
+#define IDD_PARTITION_EDITOR        130
+#define IDD_CONFIG_WINDOW           131
+#define IDD_GLOBAL_PAGE             132
+#define IDD_TITLE_PAGE              133
+#define IDD_NOTICE_PAGE             135
+#define IDD_SLOGAN_PAGE             140
+#define IDD_STICKER_PAGE            141
+#define IDD_ICONS_PAGE              142
+#define IDD_OTHER_PAGE              143
+#define IDD_WEATHER_PAGE            144
+#define IDD_NAME_INPUT              147
+
+// Main window (IDD_MAIN_WINDOW)
+#define IDC_MAIN_CITY               1001
+#define IDC_MAIN_CAFE_NAME          1002
+#define IDC_MAIN_HOME_PAGE          1003
+#define IDC_MAIN_DEFAULT_FONT       1004
+#define IDC_MAIN_SAVE               1005
+#define IDC_MAIN_PARTITIONS         1006
+#define IDC_MAIN_AUTO_PARTITION     1011
+#define IDC_MAIN_TUTORIAL_LINK      1043
+#define IDC_MAIN_SITE_LINK          1044
+#define IDC_MAIN_SUPPORT_LINK       1045
+
+// Commands of the main window: menu bar, system menu, partition list context menu
+#define IDM_ABOUT                   104    // "关于 澜岳桌面..."
+#define IDM_SYSTEM_ABOUT            0x0010 // the about item of the system menu
+#define IDM_HOME_PAGE               32776  // "官方网站"
+#define IDM_PARTITION_ADD           32780  // "增加分区"
+#define IDM_PARTITION_DELETE        32781  // "删除分区"
+#define IDM_PARTITION_MODIFY        32782  // "修改分区"
+#define IDM_PARTITION_CONFIGURE     32783  // "配置分区"
+#define IDM_PARTITION_APPLY         32784  // "应该此配置到本机上(仅当前有效)!"
+
+// Partition editor (IDD_PARTITION_EDITOR); OK and Cancel are IDOK and IDCANCEL
+#define IDC_EDITOR_NAME             1007
+#define IDC_EDITOR_START_IP         1008
+#define IDC_EDITOR_END_IP           1009
+#define IDC_EDITOR_REFERENCE        1021
+
+// Configuration window (IDD_CONFIG_WINDOW)
+#define IDC_CONFIG_SAVE             1000
+#define IDC_CONFIG_TABS             1011
+
+// Name input (IDD_NAME_INPUT); OK and Cancel are IDOK and IDCANCEL
+#define IDC_NAME_PROMPT             1033
+#define IDC_NAME_TEXT               1008
