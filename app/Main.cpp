@@ -1,7 +1,4 @@
-#include <windows.h>
+// The program's one application object; the framework's WinMain runs it.
+#include "app/Test2App.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
-{
-    MessageBoxA(nullptr, "配置程序", "澜岳桌面", MB_OK);
-    return 0;
-}
+app::CTest2App theApp;

@@ -1,0 +1,41 @@
+#include "app/Test2App.h"
+
+#include "app/Test2Dlg.h"
+#include "runtime/DeskRuntime.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace app {
+
+namespace {
+// List view, tree view, bars, tab, up-down, progress, hot-key and animate classes.
+constexpr DWORD kCommonControlClasses = 0xFF;
+} // namespace
+
+BOOL CTest2App::InitInstance()
+{
+    INITCOMMONCONTROLSEX controls = {sizeof controls, kCommonControlClasses};
+    InitCommonControlsEx(&controls);
+
+    if (!CWinAppEx::InitInstance())
+        return FALSE;
+
+    if (m_commandLine.find(kPaperCenterSwitch) != std::string::npos)
+        return runtime::StartPaperCenter() ? TRUE : FALSE;
+
+    return RunConfiguration();
+}
+
+BOOL CTest2App::RunConfiguration()
+{
+    SetRegistryKey("应用程序向导生成的本地应用程序");
+
+    CTest2Dlg mainWindow;
+    m_pMainWnd = &mainWindow;
+    mainWindow.DoModal(nullptr);
+    m_pMainWnd = nullptr;
+    return FALSE;
+}
+
+} // namespace app
