@@ -1,0 +1,73 @@
+#include "storage/DeskIni.h"
+
+#include "storage/IconLayouts.h"
+#include "storage/IniFile.h"
+#include "storage/PartitionTableSections.h"
+#include "storage/TemplateStore.h"
+
+#include <exception>
+
+namespace storage {
+
+namespace {
+
+void ReadEverything(const IniDocument& doc, DeskSettings& settings, SharedLists& lists, const SystemFacts& facts)
+{
+    settings.table = PartitionTable();
+    lists = SharedLists();
+    ReadGlobalSettings(doc, settings.global);
+    ReadPartitionTable(doc, settings.table, facts);
+    ReadWeatherTemplates(doc, lists.weatherTemplates);
+    ReadNoticeTemplates(doc, lists.noticeTemplates);
+    ReadSyncDirectories(doc, lists.syncDirectories);
+    ReadIconLayouts(doc, lists.iconLayouts);
+}
+
+} // namespace
+
+bool DeskIni::LoadEverything(DeskSettings& settings, SharedLists& lists)
+{
+    try {
+        ReadEverything(LoadIniFile(path_), settings, lists, QuerySystemFacts());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool DeskIni::Reload(DeskSettings& settings, SharedLists& lists)
+{
+    try {
+        IniSession session(path_);
+        IniDocument& doc = session.Document();
+        const SystemFacts facts = QuerySystemFacts();
+        ReadEverything(doc, settings, lists, facts);
+
+        PartitionTable& table = settings.table;
+        if (table.partitions.empty()) {
+            auto record = NewDesktopConfig(facts);
+            record->remark = kSingleMachineRemark;
+            table.partitions.push_back(std::move(record));
+            table.autoPartition = false;
+        }
+        if (lists.weatherTemplates.empty()) {
+            lists.weatherTemplates.push_back(NewWeatherTemplate());
+            for (auto& p : table.partitions)
+                p->weather.templateGuid = lists.weatherTemplates.back().guid;
+            WriteWeatherTemplates(doc, lists.weatherTemplates);
+        }
+        if (lists.noticeTemplates.empty()) {
+            lists.noticeTemplates.push_back(NewNoticeTemplate());
+            for (auto& p : table.partitions)
+                p->notice.templateGuid = lists.noticeTemplates.back().guid;
+            WriteNoticeTemplates(doc, lists.noticeTemplates);
+        }
+        WriteGlobalSettings(doc, settings.global);
+        WritePartitionTable(doc, table, -1);
+        return session.Commit();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace storage
