@@ -11,7 +11,7 @@ class CArearDlg : public fw::CDialog {
 public:
     enum Mode { kAdd = 1, kModify = 2 };
 
-    // `index` is the partition to modify; -1 in add mode.
+    // `index` is the partition to modify, which must exist; -1 in add mode.
     CArearDlg(storage::DeskSettings& settings, int mode, int index);
 
 protected:

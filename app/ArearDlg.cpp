@@ -1,0 +1,178 @@
+#include "app/ArearDlg.h"
+
+#include "app/PartitionName.h"
+#include "app/Texts.h"
+#include "framework/MessageBox.h"
+#include "framework/Text.h"
+#include "resources/ResourceIds.h"
+#include "storage/DeskIni.h"
+
+#include <commctrl.h>
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+namespace {
+
+const char* const kNameTaken = "该分区名已存在,请为该分区换个名吧~";
+const char* const kNameUnstorable = "分区名称不能包含 | < > [ ] = 或换行,请为该分区换个名吧~";
+const char* const kAdded = "添加新分区操作成功！";
+const char* const kModified = "修改分区操作成功！";
+const char* const kAddFailed = "添加新分区操作失败！";
+const char* const kModifyFailed = "修改分区操作失败！";
+
+// The application registers only the common control classes of its main window; the
+// address controls of this dialog need theirs before the template is created.
+void RegisterAddressControls()
+{
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_INTERNET_CLASSES};
+    InitCommonControlsEx(&classes);
+}
+
+// Four decimal fields of 0 to 255 joined by dots, the only text an address control holds.
+std::optional<DWORD> ParseDotted(const std::string& dotted)
+{
+    DWORD address = 0;
+    size_t pos = 0;
+    for (int field = 0; field < 4; ++field) {
+        if (field > 0) {
+            if (pos >= dotted.size() || dotted[pos] != '.')
+                return std::nullopt;
+            ++pos;
+        }
+        const size_t begin = pos;
+        unsigned value = 0;
+        while (pos < dotted.size() && pos - begin < 3 && dotted[pos] >= '0' && dotted[pos] <= '9')
+            value = value * 10 + (dotted[pos++] - '0');
+        if (pos == begin || value > 255)
+            return std::nullopt;
+        address = (address << 8) | value;
+    }
+    if (pos != dotted.size())
+        return std::nullopt;
+    return address;
+}
+
+} // namespace
+
+CArearDlg::CArearDlg(storage::DeskSettings& settings, int mode, int index)
+    : CDialog(IDD_PARTITION_EDITOR), m_mode(mode), m_index(index), m_settings(settings)
+{
+    RegisterAddressControls();
+}
+
+BOOL CArearDlg::OnInitDialog()
+{
+    // Unsorted, so that a position in the box is the same position in the partition list.
+    HWND reference = GetDlgItem(IDC_EDITOR_REFERENCE);
+    for (const auto& partition : m_settings.table.partitions)
+        SendMessageA(reference, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(partition->name.c_str()));
+
+    if (Adding()) {
+        SendMessageA(reference, CB_SETCURSEL, 0, 0);
+    } else {
+        const storage::DesktopConfig& partition = *m_settings.table.partitions[m_index];
+        SetItemText(IDC_EDITOR_NAME, partition.name);
+        WriteAddress(IDC_EDITOR_START_IP, partition.startIp);
+        WriteAddress(IDC_EDITOR_END_IP, partition.endIp);
+        SendMessageA(reference, CB_SETCURSEL, m_index, 0);
+    }
+    return TRUE;
+}
+
+void CArearDlg::OnOK()
+{
+    const std::string typed = GetItemText(IDC_EDITOR_NAME);
+    if (!CanStorePartitionName(typed)) {
+        Tell(kNameUnstorable, MB_ICONERROR);
+        return;
+    }
+    const std::string name = StoredPartitionName(typed);
+    if (!NameIsFree(name)) {
+        Tell(kNameTaken, MB_ICONEXCLAMATION);
+        return;
+    }
+
+    auto& partitions = m_settings.table.partitions;
+    std::unique_ptr<storage::DesktopConfig> added;
+    storage::DesktopConfig* record = nullptr;
+    storage::PartitionRecord before;
+    if (Adding()) {
+        added = storage::NewDesktopConfig();
+        record = added.get();
+    } else {
+        record = partitions[m_index].get();
+        before = *record;
+    }
+    record->name = name;
+    record->startIp = ReadAddress(IDC_EDITOR_START_IP);
+    record->endIp = ReadAddress(IDC_EDITOR_END_IP);
+    if (Adding()) {
+        const LRESULT chosen = SendMessageA(GetDlgItem(IDC_EDITOR_REFERENCE), CB_GETCURSEL, 0, 0);
+        if (chosen >= 0 && static_cast<size_t>(chosen) < partitions.size())
+            storage::copyDisplaySettings(*record, *partitions[chosen]);
+        partitions.push_back(std::move(added));
+    }
+
+    if (Save(*record)) {
+        Tell(Adding() ? kAdded : kModified, MB_ICONEXCLAMATION);
+        EndDialog(IDOK);
+        return;
+    }
+    // The list goes back to what the file holds: a retry must not meet the new partition
+    // as a name that exists, and a cancel must not leave a partition the operator was told
+    // was not saved, which the main window's next whole-file save would write.
+    if (Adding())
+        partitions.pop_back();
+    else
+        static_cast<storage::PartitionRecord&>(*record) = before;
+    Tell(Adding() ? kAddFailed : kModifyFailed, MB_ICONERROR);
+}
+
+std::string CArearDlg::ReadAddress(int id) const
+{
+    // A blank control, or a blank field, reads as 0.
+    DWORD address = 0;
+    SendMessageA(GetDlgItem(id), IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
+    return text::Format("%u.%u.%u.%u", static_cast<unsigned>(FIRST_IPADDRESS(address)),
+                        static_cast<unsigned>(SECOND_IPADDRESS(address)),
+                        static_cast<unsigned>(THIRD_IPADDRESS(address)),
+                        static_cast<unsigned>(FOURTH_IPADDRESS(address)));
+}
+
+void CArearDlg::WriteAddress(int id, const std::string& dotted)
+{
+    // A text that is no address (from a file written by hand) leaves the control blank.
+    HWND control = GetDlgItem(id);
+    if (const std::optional<DWORD> address = ParseDotted(dotted))
+        SendMessageA(control, IPM_SETADDRESS, 0, static_cast<LPARAM>(*address));
+    else
+        SendMessageA(control, IPM_CLEARADDRESS, 0, 0);
+}
+
+bool CArearDlg::NameIsFree(const std::string& name) const
+{
+    const auto& partitions = m_settings.table.partitions;
+    for (size_t i = 0; i < partitions.size(); ++i) {
+        if (!Adding() && static_cast<int>(i) == m_index)
+            continue;
+        if (text::EqualsIgnoreCase(partitions[i]->name, name))
+            return false;
+    }
+    return true;
+}
+
+bool CArearDlg::Save(const storage::DesktopConfig& record)
+{
+    storage::DeskIni& ini = storage::TheDeskIni();
+    return ini.writeRecordSections(record, false) && ini.SavePartitions(m_settings, -1);
+}
+
+void CArearDlg::Tell(const char* text, UINT icon)
+{
+    fw::ShowMessageBox(m_hWnd, text, kCaption, MB_OK | icon);
+}
+
+} // namespace app
