@@ -3,6 +3,7 @@
 #include "framework/Text.h"
 #include "framework/Trace.h"
 #include "storage/SectionValues.h"
+#include "storage/TraceBatch.h"
 
 #include <algorithm>
 
@@ -26,6 +27,7 @@ bool ReadIconLayouts(const IniDocument& doc, IconLayoutTable& table)
     const std::string list = doc.Get(kLayoutListSection, kGuidKey, "");
     if (list.empty())
         return false;
+    TraceBatch trace;
     for (const std::string& guid : text::SplitText(list, '|')) {
         const std::string section = SectionName(kLayoutSection, guid);
         IconLayoutIndex layout;
@@ -37,7 +39,7 @@ bool ReadIconLayouts(const IniDocument& doc, IconLayoutTable& table)
             std::vector<std::string> pieces = text::SplitText(line, '|');
             if (pieces.size() != 3)
                 continue;
-            fw::Trace("%s\r\n", line.c_str());
+            trace.Add(text::Format("%s\r\n", line.c_str()));
             layout.positions.push_back({pieces[0], pieces[1] + "|" + pieces[2]});
         }
         table.emplace(guid, std::move(layout));

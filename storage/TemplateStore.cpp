@@ -1,8 +1,8 @@
 #include "storage/TemplateStore.h"
 
 #include "framework/Text.h"
-#include "framework/Trace.h"
 #include "storage/SectionValues.h"
+#include "storage/TraceBatch.h"
 
 #include <algorithm>
 
@@ -76,6 +76,7 @@ int ReadWeatherTemplates(const IniDocument& doc, WeatherTemplateList& templates)
 
 int ReadNoticeTemplates(const IniDocument& doc, NoticeTemplateList& templates)
 {
+    TraceBatch trace;
     for (const std::string& listed : ListedGuids(doc, kNoticeListSection)) {
         const std::string section = SectionName(kNoticeSection, listed);
         std::string name = doc.Get(section, kNameKey, "");
@@ -86,14 +87,14 @@ int ReadNoticeTemplates(const IniDocument& doc, NoticeTemplateList& templates)
         t.lines = ReadLines(doc, section);
         // A notice template takes the guid its own section names.
         t.guid = doc.Get(section, kGuidKey, "");
-        fw::Trace("%s", section.c_str());
-        fw::Trace("------------->\r\n");
-        fw::Trace("******读取公告，公告行数：%d************\n", static_cast<int>(t.lines.size()));
+        trace.Add(text::Format("%s", section.c_str()));
+        trace.Add("------------->\r\n");
+        trace.Add(text::Format("******读取公告，公告行数：%d************\n", static_cast<int>(t.lines.size())));
         for (const TemplateLine& line : t.lines) {
-            fw::Trace("%s\n", line.c_str());
-            fw::Trace("\r\n");
+            trace.Add(text::Format("%s\n", line.c_str()));
+            trace.Add("\r\n");
         }
-        fw::Trace("******读取公告结束************\n");
+        trace.Add("******读取公告结束************\n");
         templates.push_back(std::move(t));
     }
     return static_cast<int>(templates.size());
@@ -108,12 +109,13 @@ void WriteWeatherTemplates(IniDocument& doc, const WeatherTemplateList& template
 
 void WriteNoticeTemplates(IniDocument& doc, const NoticeTemplateList& templates)
 {
+    TraceBatch trace;
     for (const NoticeTemplate& t : templates) {
         WriteTemplate(doc, SectionName(kNoticeSection, t.guid), t.name, t.guid, t.lines);
-        fw::Trace("************公告行数：%d************\n", static_cast<int>(t.lines.size()));
+        trace.Add(text::Format("************公告行数：%d************\n", static_cast<int>(t.lines.size())));
         for (const TemplateLine& line : t.lines)
-            fw::Trace("%s.\n", line.c_str());
-        fw::Trace("************公告结束************\n");
+            trace.Add(text::Format("%s.\n", line.c_str()));
+        trace.Add("************公告结束************\n");
     }
     WriteGuidList(doc, kNoticeListSection, templates);
 }
