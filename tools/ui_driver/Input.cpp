@@ -1,0 +1,102 @@
+#include "tools/ui_driver/Input.h"
+
+#include "tools/ui_driver/Failure.h"
+#include "tools/ui_driver/Output.h"
+#include "tools/ui_driver/Windows.h"
+
+namespace uidriver {
+
+namespace {
+
+// Long enough for the target to see two separate presses, well inside the double-click time.
+constexpr DWORD kPressGapMs = 30;
+
+void SendMouse(DWORD flags)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    if (SendInput(1, &input, sizeof input) != 1)
+        Fail("mouse input refused (error %lu)", GetLastError());
+    Sleep(kPressGapMs);
+}
+
+bool Shows(HWND target, POINT screenPoint)
+{
+    HWND under = WindowFromPoint(screenPoint);
+    return under == target || IsChild(target, under);
+}
+
+} // namespace
+
+Click ParseClick(const std::string& name)
+{
+    if (name == "left")
+        return Click::Left;
+    if (name == "right")
+        return Click::Right;
+    if (name == "double")
+        return Click::Double;
+    Fail("unknown click \"%s\" (left, right or double)", name.c_str());
+}
+
+void ClickAt(HWND target, POINT screenPoint, Click click, const Options& options)
+{
+    SetForegroundWindow(GetAncestor(target, GA_ROOT));
+    if (!WaitUntil(options.timeoutMs, [&] { return Shows(target, screenPoint); }))
+        Fail("point %ld,%ld shows window %s, not %s", screenPoint.x, screenPoint.y,
+             HandleText(WindowFromPoint(screenPoint)).c_str(), HandleText(target).c_str());
+    if (!SetCursorPos(screenPoint.x, screenPoint.y))
+        Fail("cannot move the mouse (error %lu)", GetLastError());
+    Sleep(kPressGapMs);
+    switch (click) {
+    case Click::Left:
+        SendMouse(MOUSEEVENTF_LEFTDOWN);
+        SendMouse(MOUSEEVENTF_LEFTUP);
+        break;
+    case Click::Double:
+        for (int i = 0; i < 2; ++i) {
+            SendMouse(MOUSEEVENTF_LEFTDOWN);
+            SendMouse(MOUSEEVENTF_LEFTUP);
+        }
+        break;
+    case Click::Right:
+        SendMouse(MOUSEEVENTF_RIGHTDOWN);
+        SendMouse(MOUSEEVENTF_RIGHTUP);
+        break;
+    }
+}
+
+POINT CentreOf(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void PressKey(const std::string& name)
+{
+    static const struct {
+        const char* name;
+        WORD key;
+    } kNamedKeys[] = {{"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB}, {"space", VK_SPACE},
+                      {"up", VK_UP},        {"down", VK_DOWN},     {"left", VK_LEFT}, {"right", VK_RIGHT}};
+    WORD key = 0;
+    for (const auto& named : kNamedKeys) {
+        if (name == named.name)
+            key = named.key;
+    }
+    if (key == 0)
+        key = static_cast<WORD>(ParseNumber(name, "key"));
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs) {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    if (SendInput(2, inputs, sizeof(INPUT)) != 2)
+        Fail("key input refused (error %lu)", GetLastError());
+    Sleep(kPressGapMs);
+}
+
+} // namespace uidriver
