@@ -1,0 +1,65 @@
+#include "app/StartupUpdate.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "app/ProgramFiles.h"
+#include "app/Texts.h"
+#include "framework/MessageBox.h"
+#include "framework/Text.h"
+#include "framework/Trace.h"
+#include "icons/FileUtils.h"
+#include "update/UpdateCheck.h"
+
+namespace app {
+
+namespace {
+
+constexpr char kUpdateQuestion[] = "检查到澜岳桌面有新的版本，是否需要更新？";
+constexpr char kUpdaterMissing[] = "文件丢失，请到澜岳桌面官网下载最新版本？";
+
+// Starts the updater with the command line it expects: its path (not quoted), one space,
+// the addresses joined by "|". The path is also the application name, so that a program
+// directory with blanks cannot make the system start another program.
+void StartUpdater(const std::string& updaterPath, const std::vector<std::string>& addresses)
+{
+    std::string commandLine = updaterPath + " " + text::JoinText(addresses, '|');
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    PROCESS_INFORMATION process = {};
+    if (CreateProcessA(updaterPath.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                       &startup, &process)) {
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    }
+}
+
+} // namespace
+
+StartupUpdateResult RunStartupUpdate()
+{
+    const update::FilesToRenew renew = update::CheckForUpdates(ProductFiles());
+    if (renew.names.empty())
+        return StartupUpdateResult::kNothingToUpdate;
+    if (fw::ShowMessageBox(nullptr, kUpdateQuestion, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return StartupUpdateResult::kDeclined;
+
+    const std::string updateDir = ProgramPath(names::kUpdateDir);
+    if (!icons::IsDirectory(updateDir))
+        icons::CreateDir(updateDir);
+    const std::string updater = ProgramPath(names::kUpdaterExe);
+    fw::Trace("%s\n", updater.c_str());
+    if (!icons::FileExists(updater)) {
+        fw::ShowMessageBox(nullptr, kUpdaterMissing, kCaption, MB_OK | MB_ICONWARNING);
+        return StartupUpdateResult::kEndProcess;
+    }
+    const std::string copy = updateDir + names::kUpdaterCopy;
+    CopyFileA(updater.c_str(), copy.c_str(), FALSE);
+    StartUpdater(copy, renew.addresses);
+    return StartupUpdateResult::kEndProcess;
+}
+
+} // namespace app

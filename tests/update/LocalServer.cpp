@@ -1,0 +1,126 @@
+#include "LocalServer.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <stdexcept>
+
+namespace update_test {
+
+namespace {
+
+using testing_support::PathExists;
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+
+// Arguments: kind, directory to serve, file that holds "pid port" while it listens. On
+// SIGTERM it closes its port and then removes that file. Its output goes nowhere, so that
+// it never holds the output pipe of the test run, and it ends itself after a while should
+// the test die without stopping it.
+constexpr char kServerScript[] = R"(import functools, http.server, os, signal, socket, sys, threading
+null = os.open(os.devnull, os.O_RDWR)
+for fd in (0, 1, 2):
+    os.dup2(null, fd)
+kind, root, info = sys.argv[1:4]
+threading.Timer(300, os._exit, (0,)).start()
+if kind == "files":
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    listener = server.socket
+    serve = server.serve_forever
+else:
+    listener = socket.socket()
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(16)
+    held = []
+    def serve():
+        while True:
+            held.append(listener.accept()[0])
+def stop(signum, frame):
+    listener.close()
+    os.remove(info)
+    os._exit(0)
+signal.signal(signal.SIGTERM, stop)
+with open(info + ".part", "w") as f:
+    f.write("%d %d" % (os.getpid(), listener.getsockname()[1]))
+os.replace(info + ".part", info)
+serve()
+)";
+
+constexpr char kPython[] = "Z:\\usr\\bin\\python3";
+constexpr char kKill[] = "Z:\\bin\\kill";
+
+std::string UnixPath(const std::string& windowsPath)
+{
+    using ToUnix = char*(CDECL*)(LPCWSTR);
+    auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!toUnix)
+        throw std::runtime_error("the local servers need Wine");
+    wchar_t wide[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide, MAX_PATH);
+    char* unix = toUnix(wide);
+    if (!unix)
+        throw std::runtime_error("no Unix path for " + windowsPath);
+    std::string path = unix;
+    HeapFree(GetProcessHeap(), 0, unix);
+    return path;
+}
+
+void StartLinuxProgram(const char* program, std::string commandLine)
+{
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        throw std::runtime_error("cannot start " + commandLine);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+} // namespace
+
+LocalServer::LocalServer(Kind kind, const std::string& root)
+{
+    WriteFileBytes(work_ / "server.py", kServerScript);
+    info_ = work_ / "server.info";
+    StartLinuxProgram(kPython, "python3 \"" + UnixPath(work_ / "server.py") + "\" " +
+                                   (kind == Kind::kFiles ? "files" : "silent") + " \"" +
+                                   UnixPath(root.empty() ? work_.path() : root) + "\" \"" +
+                                   UnixPath(info_) + "\"");
+    for (int i = 0; i < 200 && !PathExists(info_); ++i)
+        Sleep(50);
+    if (!PathExists(info_))
+        throw std::runtime_error("the local server did not start");
+    std::istringstream(ReadFileBytes(info_)) >> pid_ >> port_;
+}
+
+LocalServer::~LocalServer()
+{
+    StartLinuxProgram(kKill, "kill " + std::to_string(pid_));
+    for (int i = 0; i < 100 && PathExists(info_); ++i)
+        Sleep(50);
+}
+
+std::string LocalServer::Url(const std::string& path) const
+{
+    return "http://127.0.0.1:" + std::to_string(port_) + "/" + path;
+}
+
+int UnusedPort()
+{
+    // The port of a server that has closed it.
+    return LocalServer(LocalServer::Kind::kSilent).port();
+}
+
+void UnsetProxies()
+{
+    for (const char* name : {"http_proxy", "https_proxy", "HTTP_PROXY", "HTTPS_PROXY"}) {
+        SetEnvironmentVariableA(name, nullptr);
+        _putenv((std::string(name) + "=").c_str());
+    }
+}
+
+} // namespace update_test

@@ -1,0 +1,41 @@
+#pragma once
+// HTTP servers on 127.0.0.1 for the update tests, each a Python process of its own. Under
+// Wine a Linux program starts from its Z: path, but its process handle cannot be waited
+// on or terminated, so the server reports its own pid and is stopped with kill.
+#include <string>
+
+#include "support/Scratch.h"
+
+namespace update_test {
+
+class LocalServer {
+public:
+    enum class Kind {
+        kFiles,  // serves the files below a directory (Python's http.server)
+        kSilent, // accepts every connection and never answers
+    };
+    // Starts the server on a free port; `root` is the directory that kFiles serves.
+    explicit LocalServer(Kind kind, const std::string& root = std::string());
+    ~LocalServer();
+    LocalServer(const LocalServer&) = delete;
+    LocalServer& operator=(const LocalServer&) = delete;
+
+    int port() const { return port_; }
+    // "http://127.0.0.1:<port>/" + path.
+    std::string Url(const std::string& path) const;
+
+private:
+    testing_support::ScratchDir work_;
+    std::string info_;
+    int pid_ = 0;
+    int port_ = 0;
+};
+
+// A port on 127.0.0.1 that nothing listens on.
+int UnusedPort();
+
+// Removes the proxy settings from the environment: Wine's WinINet would send requests for
+// 127.0.0.1 to the proxy they name.
+void UnsetProxies();
+
+} // namespace update_test

@@ -1,0 +1,42 @@
+#include "update/UpdateFetch.h"
+
+#include "app/ProgramFiles.h"
+#include "framework/MessageBox.h"
+#include "framework/Trace.h"
+#include "storage/IniFile.h"
+#include "update/Download.h"
+#include "update/UpdateSources.h"
+
+namespace update {
+
+namespace {
+
+constexpr char kNetworkError[] = "网络链接错误！";
+constexpr char kUpdateCaption[] = "澜岳桌面更新提示";
+constexpr char kMd5Key[] = "MD5";
+constexpr char kUrlKey[] = "URL";
+
+} // namespace
+
+std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watchedFiles)
+{
+    const std::string settingsPath = app::ProgramPath(app::names::kLocalUpdateIni);
+    fw::Trace("inipath:%s\n", settingsPath.c_str());
+    const std::string address = SelectUpdateAddress(storage::LoadIniFile(settingsPath));
+
+    const std::string infoPath = app::ProgramPath(app::names::kUpdateIni);
+    const DownloadResult download = DownloadToFile(address, infoPath);
+    // Start-up has no main window yet, so the box has no owner.
+    if (download == DownloadResult::kUnreachable)
+        fw::ShowMessageBox(nullptr, kNetworkError, kUpdateCaption, MB_OK);
+    if (download != DownloadResult::kSaved)
+        return {};
+
+    const storage::IniDocument info = storage::LoadIniFile(infoPath);
+    std::vector<PublishedFile> published;
+    for (const std::string& name : watchedFiles)
+        published.push_back(PublishedFile{info.Get(name, kMd5Key), info.Get(name, kUrlKey)});
+    return published;
+}
+
+} // namespace update

@@ -1,0 +1,19 @@
+#pragma once
+// Fetching the update information: the selected address is downloaded into the program
+// directory's update.ini, and each watched file's entry is read from it.
+#include <string>
+#include <vector>
+
+namespace update {
+
+// What the update information publishes for one product file; empty texts for missing keys.
+struct PublishedFile {
+    std::string md5; // "MD5": the file's digest as hexadecimal text
+    std::string url; // "URL": where the updater downloads the file
+};
+
+// One entry per watched file, in the same order, or none when the information could not
+// be fetched. An unreachable server is reported to the operator with a message box.
+std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watchedFiles);
+
+} // namespace update
