@@ -1,9 +1,260 @@
 #include "app/Test2Dlg.h"
 
+#include "app/Links.h"
+#include "app/ProgramFiles.h"
+#include "app/ShellOpen.h"
+#include "app/Texts.h"
+#include "framework/MessageBox.h"
 #include "resources/ResourceIds.h"
+#include "runtime/DeskRuntime.h"
+#include "storage/DeskIni.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
 
 namespace app {
 
-CTest2Dlg::CTest2Dlg() : CDialog(IDD_MAIN_WINDOW) {}
+namespace {
+
+const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
+const char kAboutText[] = "澜岳桌面 配置程序\r\n当前版本：V2015";
+const char kListTooltip[] = "这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！";
+const char kConfigPresent[] = "已存在";
+
+// Values of the four edits are read through a buffer of this size.
+constexpr int kEditBuffer = 260;
+constexpr UINT kTooltipDelayMs = 200;
+
+struct Column {
+    const char* title;
+    int width; // pixels
+};
+const Column kColumns[] = {
+    {"分区名", 80}, {"开始IP", 80}, {"结束IP", 80}, {"配置文件", 80}, {"备注", 230},
+};
+
+HINSTANCE ResourceModule()
+{
+    return GetModuleHandleA(nullptr);
+}
+
+void SetRowText(HWND list, int row, int column, const std::string& text)
+{
+    LVITEMA item = {};
+    item.iSubItem = column;
+    item.pszText = const_cast<char*>(text.c_str());
+    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
+}
+
+} // namespace
+
+CTest2Dlg::CTest2Dlg()
+    : CDialog(IDD_MAIN_WINDOW), m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
+{
+}
+
+const fw::MessageMap& CTest2Dlg::Messages() const
+{
+    static const fw::MessageMap map(CDialog::Messages(), {
+        fw::OnCommand(IDC_MAIN_SAVE, BN_CLICKED, &CTest2Dlg::OnSave),
+        fw::OnCommand(IDC_MAIN_AUTO_PARTITION, BN_CLICKED, &CTest2Dlg::OnAutoPartitionClicked),
+        fw::OnNotify(IDC_MAIN_PARTITIONS, NM_RCLICK, &CTest2Dlg::OnListRightClick),
+        fw::OnNotify(IDC_MAIN_PARTITIONS, LVN_ITEMCHANGED, &CTest2Dlg::OnListItemChanged),
+        fw::OnNotify(IDC_MAIN_PARTITIONS, NM_DBLCLK, &CTest2Dlg::OnListDoubleClick),
+        fw::OnCommand(IDM_PARTITION_ADD, 0, &CTest2Dlg::OnAddPartition),
+        fw::OnCommand(IDM_PARTITION_MODIFY, 0, &CTest2Dlg::OnModifyPartition),
+        fw::OnCommand(IDM_PARTITION_DELETE, 0, &CTest2Dlg::OnDeletePartition),
+        fw::OnCommand(IDM_PARTITION_APPLY, 0, &CTest2Dlg::OnApplyPartition),
+        fw::OnCommand(IDM_HOME_PAGE, 0, &CTest2Dlg::OnHomePage),
+        fw::OnCommand(IDM_ABOUT, 0, &CTest2Dlg::OnAbout),
+        fw::OnMessage(WM_SYSCOMMAND, &CTest2Dlg::OnSysCommand),
+        fw::OnMessage(WM_PAINT, &CTest2Dlg::OnPaint),
+        fw::OnMessage(WM_QUERYDRAGICON, &CTest2Dlg::OnQueryDragIcon),
+    });
+    return map;
+}
+
+BOOL CTest2Dlg::OnInitDialog()
+{
+    AddAboutItemToSystemMenu();
+    SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
+    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+
+    m_autoPartition = GetDlgItem(IDC_MAIN_AUTO_PARTITION);
+    m_partitionList = GetDlgItem(IDC_MAIN_PARTITIONS);
+    DWORD extended = ListView_GetExtendedListViewStyle(m_partitionList);
+    ListView_SetExtendedListViewStyle(m_partitionList,
+                                      extended | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = const_cast<char*>(kColumns[i].title);
+        column.cx = kColumns[i].width;
+        SendMessageA(m_partitionList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
+    }
+
+    storage::TheDeskIni().SetPath(ProgramPath(names::kDeskIni));
+    Reload();
+
+    CreateTooltip();
+
+    m_siteLink.SubclassDlgItem(IDC_MAIN_SITE_LINK, m_hWnd);
+    m_tutorialLink.SubclassDlgItem(IDC_MAIN_TUTORIAL_LINK, m_hWnd);
+    m_supportLink.SubclassDlgItem(IDC_MAIN_SUPPORT_LINK, m_hWnd);
+    m_tutorialLink.SetAddress(LINK_TUTORIAL);
+    m_supportLink.SetAddress(LINK_SUPPORT_GROUP_JOIN);
+    return TRUE;
+}
+
+void CTest2Dlg::AddAboutItemToSystemMenu()
+{
+    char about[256] = "";
+    LoadStringA(ResourceModule(), IDS_ABOUTBOX, about, sizeof about);
+    HMENU systemMenu = GetSystemMenu(m_hWnd, FALSE);
+    if (!systemMenu || about[0] == '\0')
+        return;
+    AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(systemMenu, MF_STRING, IDM_SYSTEM_ABOUT, about);
+}
+
+void CTest2Dlg::CreateTooltip()
+{
+    m_tooltip = CreateWindowExA(0, TOOLTIPS_CLASSA, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr, ResourceModule(), nullptr);
+    if (!m_tooltip)
+        return;
+    SendMessageA(m_tooltip, TTM_SETDELAYTIME, TTDT_AUTOMATIC, MAKELPARAM(kTooltipDelayMs, 0));
+    TOOLINFOA tool = {};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND;
+    tool.hwnd = m_hWnd;
+    tool.uId = reinterpret_cast<UINT_PTR>(m_partitionList);
+    tool.lpszText = const_cast<char*>(kListTooltip);
+    SendMessageA(m_tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+// The tooltip watches the list through the mouse moves relayed to it.
+bool CTest2Dlg::PreTranslateMessage(MSG& msg)
+{
+    if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList)
+        SendMessageA(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    return false;
+}
+
+void CTest2Dlg::Reload()
+{
+    storage::TheDeskIni().Reload(m_settings, storage::TheSharedLists());
+    FillControls();
+}
+
+void CTest2Dlg::FillControls()
+{
+    const storage::GlobalSettings& global = m_settings.global;
+    SetItemText(IDC_MAIN_CITY, global.city);
+    SetItemText(IDC_MAIN_CAFE_NAME, global.cafeName);
+    SetItemText(IDC_MAIN_HOME_PAGE, global.homePage);
+    SetItemText(IDC_MAIN_DEFAULT_FONT, global.defaultFont);
+    Button_SetCheck(m_autoPartition, m_settings.table.autoPartition ? BST_CHECKED : BST_UNCHECKED);
+    FillPartitionList();
+}
+
+void CTest2Dlg::FillPartitionList()
+{
+    ListView_DeleteAllItems(m_partitionList);
+    const auto& partitions = m_settings.table.partitions;
+    for (int row = 0; row < static_cast<int>(partitions.size()); ++row) {
+        const storage::DesktopConfig& partition = *partitions[row];
+        LVITEMA item = {};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.pszText = const_cast<char*>(partition.name.c_str());
+        SendMessageA(m_partitionList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        SetRowText(m_partitionList, row, 1, partition.startIp);
+        SetRowText(m_partitionList, row, 2, partition.endIp);
+        SetRowText(m_partitionList, row, 3, partition.configPresent ? kConfigPresent : "");
+        SetRowText(m_partitionList, row, 4, partition.remark);
+    }
+}
+
+bool CTest2Dlg::CurrentIsPartition() const
+{
+    return m_current >= 0 && m_current < static_cast<int>(m_settings.table.partitions.size());
+}
+
+storage::DesktopConfig& CTest2Dlg::CurrentPartition()
+{
+    return *m_settings.table.partitions[m_current];
+}
+
+int CTest2Dlg::Ask(const std::string& text, UINT type)
+{
+    return fw::ShowMessageBox(m_hWnd, text, kCaption, type);
+}
+
+void CTest2Dlg::OnSave()
+{
+    auto edit = [this](int id) {
+        char value[kEditBuffer] = "";
+        GetDlgItemTextA(m_hWnd, id, value, kEditBuffer);
+        return std::string(value);
+    };
+    storage::GlobalSettings values;
+    values.city = edit(IDC_MAIN_CITY);
+    values.cafeName = edit(IDC_MAIN_CAFE_NAME);
+    values.homePage = edit(IDC_MAIN_HOME_PAGE);
+    values.defaultFont = edit(IDC_MAIN_DEFAULT_FONT);
+    // Only the four global keys: the partition table in the file stays as it is.
+    storage::TheDeskIni().SaveSettings(values, m_settings, false, -1, 2);
+    m_settings.global = values;
+
+    if (Ask(kAskTestRun, MB_YESNO | MB_ICONQUESTION) == IDYES && CurrentIsPartition())
+        runtime::RunDesk(CurrentPartition().name);
+}
+
+void CTest2Dlg::OnAutoPartitionClicked()
+{
+    m_settings.table.autoPartition = Button_GetCheck(m_autoPartition) == BST_CHECKED;
+    storage::TheDeskIni().SavePartitions(m_settings, -1);
+}
+
+void CTest2Dlg::OnHomePage()
+{
+    ShellOpen(LINK_HOME_PAGE);
+}
+
+void CTest2Dlg::OnAbout()
+{
+    Ask(kAboutText, MB_OK | MB_ICONINFORMATION);
+}
+
+std::optional<LRESULT> CTest2Dlg::OnSysCommand(WPARAM command, LPARAM)
+{
+    if ((command & 0xFFF0) != IDM_SYSTEM_ABOUT)
+        return std::nullopt;
+    OnAbout();
+    return 0;
+}
+
+// Minimised, the window shows its icon in the middle of what is left of it.
+std::optional<LRESULT> CTest2Dlg::OnPaint(WPARAM, LPARAM)
+{
+    if (!IsIconic(m_hWnd))
+        return std::nullopt;
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(m_hWnd, &paint);
+    SendMessageA(m_hWnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    RECT client;
+    GetClientRect(m_hWnd, &client);
+    int x = (client.right - client.left - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    int y = (client.bottom - client.top - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    DrawIcon(dc, x, y, m_hIcon);
+    EndPaint(m_hWnd, &paint);
+    return 0;
+}
+
+LRESULT CTest2Dlg::OnQueryDragIcon(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(m_hIcon);
+}
 
 } // namespace app

@@ -1,12 +1,63 @@
 #pragma once
-// The main window.
+// The main window: the café-wide settings, the partition table, and every partition
+// command (add, modify and delete through the partition editor, the test run on this
+// machine). It owns the program's DeskSettings.
+#include "app/ClickStatic.h"
 #include "framework/Dialog.h"
+#include "storage/DeskSettings.h"
+
+#include <optional>
 
 namespace app {
 
 class CTest2Dlg : public fw::CDialog {
 public:
     CTest2Dlg();
+
+protected:
+    BOOL OnInitDialog() override;
+    bool PreTranslateMessage(MSG& msg) override;
+    const fw::MessageMap& Messages() const override;
+
+private:
+    void AddAboutItemToSystemMenu();
+    void CreateTooltip();
+    // Loads desk.ini anew (writing it back in normal form) and refills the controls.
+    void Reload();
+    void FillControls();
+    void FillPartitionList();
+    bool CurrentIsPartition() const;
+    storage::DesktopConfig& CurrentPartition();
+    // A message box of this window with the program's caption.
+    int Ask(const std::string& text, UINT type);
+
+    void OnSave();
+    void OnAutoPartitionClicked();
+    void OnListRightClick(NMHDR& header);
+    void OnListItemChanged(NMHDR& header);
+    void OnListDoubleClick(NMHDR& header);
+    void OnAddPartition();
+    void OnModifyPartition();
+    void OnDeletePartition();
+    void OnApplyPartition();
+    void OnHomePage();
+    void OnAbout();
+    std::optional<LRESULT> OnSysCommand(WPARAM command, LPARAM);
+    std::optional<LRESULT> OnPaint(WPARAM, LPARAM);
+    LRESULT OnQueryDragIcon(WPARAM, LPARAM);
+    // The whole configuration written anew, after a partition changed or went away.
+    void RewriteWholeFile();
+
+    HICON m_hIcon;
+    HWND m_autoPartition = nullptr;
+    HWND m_partitionList = nullptr;
+    storage::DeskSettings m_settings;
+    // The row the operator last touched; -1 before any.
+    int m_current = -1;
+    HWND m_tooltip = nullptr;
+    CClickStatic m_siteLink;
+    CClickStatic m_tutorialLink;
+    CClickStatic m_supportLink;
 };
 
 } // namespace app

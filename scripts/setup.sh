@@ -115,6 +115,18 @@ make_prefix() {
   fi
 }
 
+# Debian's Wine looks for its own fonts in "Z:\usr\share\wine\../fonts", a path whose ".."
+# it refuses (c0000033), so the caption buttons lose their Marlett glyphs and show as
+# "0 1 r". A copy in the prefix's Fonts directory is found.
+install_prefix_fonts() {
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts
+  if [ ! -f "$fonts/marlett.ttf" ]; then
+    log "adding the Marlett font to the Wine prefix"
+    mkdir -p "$fonts"
+    cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+  fi
+}
+
 build() {
   log "building in $BUILD"
   mkdir -p "$BUILD"
@@ -133,4 +145,5 @@ make_locale
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 fetch_zlib_source
 make_prefix
+install_prefix_fonts
 build

@@ -1,0 +1,30 @@
+#include "app/ShellOpen.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace app {
+
+namespace {
+ShellOpenScript& Script()
+{
+    static ShellOpenScript script;
+    return script;
+}
+} // namespace
+
+void ShellOpen(const std::string& address)
+{
+    if (Script()) {
+        Script()(address);
+        return;
+    }
+    ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void SetShellOpenScript(ShellOpenScript script)
+{
+    Script() = std::move(script);
+}
+
+} // namespace app

@@ -1,0 +1,103 @@
+// The main window's partition list and the commands of its context menu.
+#include "app/Test2Dlg.h"
+
+#include "app/ArearDlg.h"
+#include "framework/Text.h"
+#include "resources/ResourceIds.h"
+#include "runtime/DeskRuntime.h"
+#include "storage/DeskIni.h"
+
+#include <commctrl.h>
+
+namespace app {
+
+namespace {
+const char kSwitchOff[] = "请先开启分区功能!";
+const char kLastPartition[] = "亲，就剩下一个分区配置了，还是保留着吧~";
+const char kAskDelete[] = "确定要将该分区删除吗？";
+const char kAskApply[] = "立即应用[%s]的相关配置到本机上？\r\n亲，仅测试有效！";
+} // namespace
+
+void CTest2Dlg::OnListRightClick(NMHDR&)
+{
+    HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_PARTITION_MENU));
+    if (!menu)
+        return;
+    POINT cursor;
+    GetCursorPos(&cursor);
+    TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, m_hWnd, nullptr);
+    DestroyMenu(menu);
+}
+
+// Selection and deselection alike: the last notification names the current row.
+void CTest2Dlg::OnListItemChanged(NMHDR& header)
+{
+    m_current = reinterpret_cast<NMLISTVIEW&>(header).iItem;
+}
+
+void CTest2Dlg::OnListDoubleClick(NMHDR&)
+{
+    if (!m_settings.table.autoPartition)
+        Ask(kSwitchOff, MB_OK | MB_ICONERROR);
+    // With the switch on, a double click on a row is to open that partition's
+    // configuration window, which the program does not have yet.
+}
+
+void CTest2Dlg::OnAddPartition()
+{
+    if (!m_settings.table.autoPartition) {
+        Ask(kSwitchOff, MB_OK | MB_ICONERROR);
+        return;
+    }
+    CArearDlg editor(m_settings, CArearDlg::kAdd, -1);
+    if (editor.DoModal(m_hWnd) == IDOK)
+        Reload();
+}
+
+void CTest2Dlg::OnModifyPartition()
+{
+    if (!m_settings.table.autoPartition) {
+        Ask(kSwitchOff, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!CurrentIsPartition())
+        return;
+    CArearDlg editor(m_settings, CArearDlg::kModify, m_current);
+    if (editor.DoModal(m_hWnd) != IDOK)
+        return;
+    // The editor wrote the sections under the new name; the old name's go with the rewrite.
+    RewriteWholeFile();
+    Reload();
+}
+
+void CTest2Dlg::OnDeletePartition()
+{
+    auto& partitions = m_settings.table.partitions;
+    if (partitions.size() <= 1) {
+        Ask(kLastPartition, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!CurrentIsPartition())
+        return;
+    if (Ask(kAskDelete, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        return;
+    partitions.erase(partitions.begin() + m_current);
+    RewriteWholeFile();
+    Reload();
+}
+
+void CTest2Dlg::OnApplyPartition()
+{
+    if (!CurrentIsPartition())
+        return;
+    const std::string name = CurrentPartition().name;
+    if (Ask(text::Format(kAskApply, name.c_str()), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        runtime::RunDesk(name);
+}
+
+void CTest2Dlg::RewriteWholeFile()
+{
+    storage::TheDeskIni().saveAll(m_settings, storage::TheSharedLists(), "", -1);
+}
+
+} // namespace app

@@ -1,0 +1,147 @@
+// The menu bar, the system menu's about item, the list's tooltip and the window icon.
+#include "MainWindowTestSupport.h"
+
+#include "app/Links.h"
+#include "resources/ResourceIds.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+using main_window_tests::ExpectBox;
+using main_window_tests::MainWindow;
+using main_window_tests::MainWindowTest;
+using main_window_tests::PumpMessages;
+
+using MenuItems = std::vector<std::pair<std::string, UINT>>; // text, command (0 for separators)
+
+MenuItems Items(HMENU menu)
+{
+    MenuItems items;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[128] = "";
+        GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+        UINT id = GetMenuItemID(menu, i);
+        items.emplace_back(text, id == static_cast<UINT>(-1) ? 0 : id);
+    }
+    return items;
+}
+
+TEST_F(MainWindowTest, HelpMenuOpensTheHomePageAndShowsTheAboutBox)
+{
+    RunMainWindow([&](MainWindow& w) {
+        HMENU bar = GetMenu(w.hwnd);
+        ASSERT_NE(nullptr, bar);
+        ASSERT_EQ(1, GetMenuItemCount(bar));
+        char title[64] = "";
+        GetMenuStringA(bar, 0, title, sizeof title, MF_BYPOSITION);
+        EXPECT_STREQ("帮助菜单", title);
+        EXPECT_EQ((MenuItems{{"官方网站", IDM_HOME_PAGE}, {"关于 澜岳桌面...", IDM_ABOUT}}), Items(GetSubMenu(bar, 0)));
+
+        w.Command(IDM_HOME_PAGE);
+        EXPECT_EQ(std::vector<std::string>{LINK_HOME_PAGE}, opened_);
+
+        w.Command(IDM_ABOUT);
+        ASSERT_EQ(1u, boxes_.size());
+        ExpectBox(boxes_[0], w.hwnd, "澜岳桌面 配置程序\r\n当前版本：V2015", MB_OK | MB_ICONINFORMATION);
+    });
+}
+
+TEST_F(MainWindowTest, SystemMenuEndsWithTheAboutItem)
+{
+    RunMainWindow([&](MainWindow& w) {
+        MenuItems items = Items(GetSystemMenu(w.hwnd, FALSE));
+        ASSERT_GE(items.size(), 2u);
+        EXPECT_EQ(0u, items[items.size() - 2].second) << "no separator before the item";
+        EXPECT_EQ(std::make_pair(std::string("关于 Test2(&A)..."), static_cast<UINT>(IDM_SYSTEM_ABOUT)), items.back());
+
+        SendMessageA(w.hwnd, WM_SYSCOMMAND, IDM_SYSTEM_ABOUT, 0);
+        ASSERT_EQ(1u, boxes_.size());
+        ExpectBox(boxes_[0], w.hwnd, "澜岳桌面 配置程序\r\n当前版本：V2015", MB_OK | MB_ICONINFORMATION);
+    });
+}
+
+// The tooltip control of the main window, and the mouse moves relayed to it.
+HWND g_tooltip = nullptr;
+WNDPROC g_tooltipProc = nullptr;
+std::vector<MSG> g_relayed;
+
+BOOL CALLBACK FindTooltip(HWND hwnd, LPARAM owner)
+{
+    char name[64] = "";
+    GetClassNameA(hwnd, name, sizeof name);
+    if (lstrcmpiA(name, TOOLTIPS_CLASSA) == 0 && GetWindow(hwnd, GW_OWNER) == reinterpret_cast<HWND>(owner)) {
+        g_tooltip = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+LRESULT CALLBACK RecordRelays(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == TTM_RELAYEVENT)
+        g_relayed.push_back(*reinterpret_cast<const MSG*>(lParam));
+    return CallWindowProcA(g_tooltipProc, hwnd, message, wParam, lParam);
+}
+
+TEST_F(MainWindowTest, ListTooltipShowsItsHintAfter200MsAndFollowsTheMouse)
+{
+    HWND list = nullptr;
+    RunMainWindow({
+        [&](MainWindow& w) {
+            g_tooltip = nullptr;
+            EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(w.hwnd));
+            ASSERT_NE(nullptr, g_tooltip);
+            list = w.Item(IDC_MAIN_PARTITIONS);
+
+            ASSERT_EQ(1, SendMessageA(g_tooltip, TTM_GETTOOLCOUNT, 0, 0));
+            char text[256] = "";
+            TOOLINFOA tool = {};
+            tool.cbSize = sizeof tool;
+            tool.lpszText = text;
+            ASSERT_TRUE(SendMessageA(g_tooltip, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)));
+            EXPECT_STREQ("这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！", text);
+            EXPECT_TRUE(tool.uFlags & TTF_IDISHWND);
+            EXPECT_EQ(reinterpret_cast<UINT_PTR>(list), tool.uId);
+            EXPECT_EQ(200, SendMessageA(g_tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
+
+            // Moves over the list reach the tooltip through the window's modal loop; moves
+            // elsewhere do not.
+            g_relayed.clear();
+            g_tooltipProc = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrA(g_tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordRelays)));
+            PostMessageA(list, WM_MOUSEMOVE, 0, MAKELPARAM(30, 40));
+            PostMessageA(w.Item(IDC_MAIN_CITY), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+            PostMessageA(list, WM_MOUSEMOVE, 0, MAKELPARAM(31, 41));
+        },
+        [&](MainWindow&) {
+            SetWindowLongPtrA(g_tooltip, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_tooltipProc));
+            // The system may add moves of its own where the cursor is.
+            std::vector<LPARAM> points;
+            for (const MSG& relayed : g_relayed) {
+                EXPECT_EQ(list, relayed.hwnd);
+                EXPECT_EQ(static_cast<UINT>(WM_MOUSEMOVE), relayed.message);
+                points.push_back(relayed.lParam);
+            }
+            EXPECT_EQ(1, std::count(points.begin(), points.end(), MAKELPARAM(30, 40)));
+            EXPECT_EQ(1, std::count(points.begin(), points.end(), MAKELPARAM(31, 41)));
+        },
+    });
+}
+
+TEST_F(MainWindowTest, WindowIconIsTheProgramsIcon)
+{
+    RunMainWindow([&](MainWindow& w) {
+        HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP));
+        ASSERT_NE(nullptr, icon);
+        EXPECT_EQ(icon, reinterpret_cast<HICON>(SendMessageA(w.hwnd, WM_GETICON, ICON_BIG, 0)));
+        EXPECT_EQ(icon, reinterpret_cast<HICON>(SendMessageA(w.hwnd, WM_GETICON, ICON_SMALL, 0)));
+        // Dragged while minimised, the window shows the same icon.
+        EXPECT_EQ(icon, reinterpret_cast<HICON>(SendMessageA(w.hwnd, WM_QUERYDRAGICON, 0, 0)));
+        PumpMessages();
+    });
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// The partition list and its context menu: the guards of every command, add and modify
+// through the partition editor, delete, and the test run of a partition.
+#include "MainWindowTestSupport.h"
+
+#include "resources/ResourceIds.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+using main_window_tests::ExpectBox;
+using main_window_tests::MainWindow;
+using main_window_tests::MainWindowTest;
+using main_window_tests::PumpMessages;
+using main_window_tests::Row;
+
+const char kSwitchOff[] = "请先开启分区功能!";
+const char kLastPartition[] = "亲，就剩下一个分区配置了，还是保留着吧~";
+const char kAskDelete[] = "确定要将该分区删除吗？";
+
+std::string TwoPartitions(bool switchOn)
+{
+    return std::string("[全局配置]\r\n网吧名称=分区网吧\r\n[分区配置]\r\n智能分区=") + (switchOn ? "开" : "-开") +
+           "|<192.168.1.1-192.168.1.80>游戏区|<192.168.1.81-192.168.1.200>普通区\r\n";
+}
+
+const char kOnePartitionSwitchOn[] = "[分区配置]\r\n智能分区=开|<0.0.0.0-0.0.0.0>默认区域\r\n";
+
+bool AnySectionEndsWith(const std::vector<std::string>& names, const std::string& suffix)
+{
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    });
+}
+
+void DoubleClick(const MainWindow& w, POINT at)
+{
+    SendMessageA(w.Item(IDC_MAIN_PARTITIONS), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+}
+
+void SetAddress(HWND dialog, int id, BYTE a, BYTE b, BYTE c, BYTE d)
+{
+    SendDlgItemMessageA(dialog, id, IPM_SETADDRESS, 0, MAKEIPADDRESS(a, b, c, d));
+}
+
+void PostClick(HWND dialog, int id)
+{
+    PostMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+}
+
+TEST_F(MainWindowTest, CommandsRefuseOrDoNothingWhenTheirGuardFails)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        int row; // selected first; -1 for none
+        std::function<void(const MainWindow&)> act;
+        const char* refusal; // the error box shown, or nullptr for none at all
+    };
+    const auto command = [](int id) { return [id](const MainWindow& w) { w.Command(id); }; };
+    const Case cases[] = {
+        {"add with the switch off", TwoPartitions(false), 0, command(IDM_PARTITION_ADD), kSwitchOff},
+        {"modify with the switch off", TwoPartitions(false), 0, command(IDM_PARTITION_MODIFY), kSwitchOff},
+        {"double click on a row with the switch off", TwoPartitions(false), -1,
+         [](const MainWindow& w) { DoubleClick(w, w.RowPoint(0)); }, kSwitchOff},
+        {"double click below the rows with the switch off", TwoPartitions(false), -1,
+         [](const MainWindow& w) { DoubleClick(w, w.BelowRows()); }, kSwitchOff},
+        {"delete of the only partition", kOnePartitionSwitchOn, 0, command(IDM_PARTITION_DELETE), kLastPartition},
+        {"modify without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_MODIFY), nullptr},
+        {"delete without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_DELETE), nullptr},
+        {"apply without a current partition", TwoPartitions(false), -1, command(IDM_PARTITION_APPLY), nullptr},
+        {"double click on a row with the switch on", TwoPartitions(true), -1,
+         [](const MainWindow& w) { DoubleClick(w, w.RowPoint(1)); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteDeskIni(c.file);
+        boxes_.clear();
+        otherDialogs_.clear();
+        RunMainWindow([&](MainWindow& w) {
+            const std::string before = DeskIniBytes();
+            const std::vector<Row> rows = w.Rows();
+            if (c.row >= 0)
+                w.SelectRow(c.row);
+            c.act(w);
+            if (c.refusal) {
+                ASSERT_EQ(1u, boxes_.size());
+                ExpectBox(boxes_[0], w.hwnd, c.refusal, MB_OK | MB_ICONERROR);
+            } else {
+                EXPECT_TRUE(boxes_.empty());
+            }
+            EXPECT_TRUE(otherDialogs_.empty()) << "the partition editor opened";
+            EXPECT_EQ(before, DeskIniBytes());
+            EXPECT_EQ(rows, w.Rows());
+        });
+        EXPECT_EQ("", RuntimeCalls());
+    }
+}
+
+TEST_F(MainWindowTest, AddOpensTheEditorAndShowsTheNewPartitionAfterOk)
+{
+    WriteDeskIni(TwoPartitions(true));
+    onOtherDialog_ = [](fw::CDialog& editor) {
+        HWND d = editor.m_hWnd;
+        EXPECT_EQ("", fw::WindowText(GetDlgItem(d, IDC_EDITOR_NAME))) << "not the add mode";
+        SetDlgItemTextA(d, IDC_EDITOR_NAME, "网吧新区");
+        SetAddress(d, IDC_EDITOR_START_IP, 10, 1, 1, 1);
+        SetAddress(d, IDC_EDITOR_END_IP, 10, 1, 1, 50);
+        PostClick(d, IDOK);
+    };
+    RunMainWindow([&](MainWindow& w) {
+        w.SelectRow(1);
+        w.Command(IDM_PARTITION_ADD);
+        EXPECT_EQ(std::vector<UINT>{IDD_PARTITION_EDITOR}, otherDialogs_);
+        ASSERT_EQ(1u, boxes_.size());
+        EXPECT_EQ("添加新分区操作成功！", boxes_[0].text);
+        EXPECT_EQ((std::vector<Row>{{"游戏区", "192.168.1.1", "192.168.1.80", "已存在", "未说明"},
+                                    {"普通区", "192.168.1.81", "192.168.1.200", "已存在", "未说明"},
+                                    {"网吧新区", "10.1.1.1", "10.1.1.50", "已存在", "未说明"}}),
+                  w.Rows());
+        EXPECT_EQ("开|<192.168.1.1-192.168.1.80>游戏区|<192.168.1.81-192.168.1.200>普通区|<10.1.1.1-10.1.1.50>网吧新区",
+                  IniValue("分区配置", "智能分区"));
+        EXPECT_TRUE(AnySectionEndsWith(SectionNames(), "_网吧新区"));
+
+        // The current row survives the reload.
+        answers_ = {IDYES};
+        w.Command(IDM_PARTITION_APPLY);
+        ASSERT_EQ(2u, boxes_.size());
+        EXPECT_EQ("立即应用[普通区]的相关配置到本机上？\r\n亲，仅测试有效！", boxes_[1].text);
+    });
+    EXPECT_EQ("RunDesk\t普通区\r\n", RuntimeCalls());
+}
+
+TEST_F(MainWindowTest, ModifyRenamesAndLeavesNoSectionOfTheOldName)
+{
+    WriteDeskIni(TwoPartitions(true));
+    onOtherDialog_ = [](fw::CDialog& editor) {
+        HWND d = editor.m_hWnd;
+        EXPECT_EQ("游戏区", fw::WindowText(GetDlgItem(d, IDC_EDITOR_NAME))) << "not the current partition";
+        SetDlgItemTextA(d, IDC_EDITOR_NAME, "对战区");
+        PostClick(d, IDOK);
+    };
+    RunMainWindow([&](MainWindow& w) {
+        ASSERT_TRUE(AnySectionEndsWith(SectionNames(), "_游戏区"));
+        w.SelectRow(0);
+        w.Command(IDM_PARTITION_MODIFY);
+        EXPECT_EQ(std::vector<UINT>{IDD_PARTITION_EDITOR}, otherDialogs_);
+        ASSERT_EQ(1u, boxes_.size());
+        EXPECT_EQ("修改分区操作成功！", boxes_[0].text);
+        EXPECT_EQ("对战区", w.Rows().at(0).at(0));
+        EXPECT_EQ("开|<192.168.1.1-192.168.1.80>对战区|<192.168.1.81-192.168.1.200>普通区",
+                  IniValue("分区配置", "智能分区"));
+        const std::vector<std::string> sections = SectionNames();
+        EXPECT_FALSE(AnySectionEndsWith(sections, "_游戏区"));
+        EXPECT_TRUE(AnySectionEndsWith(sections, "_对战区"));
+        EXPECT_EQ("分区网吧", IniValue("全局配置", "网吧名称"));
+    });
+}
+
+TEST_F(MainWindowTest, EditorCancelledChangesNothing)
+{
+    for (int command : {IDM_PARTITION_ADD, IDM_PARTITION_MODIFY}) {
+        SCOPED_TRACE(command);
+        WriteDeskIni(TwoPartitions(true));
+        otherDialogs_.clear();
+        onOtherDialog_ = [](fw::CDialog& editor) {
+            SetDlgItemTextA(editor.m_hWnd, IDC_EDITOR_NAME, "取消的名字");
+            PostClick(editor.m_hWnd, IDCANCEL);
+        };
+        RunMainWindow([&](MainWindow& w) {
+            const std::string before = DeskIniBytes();
+            const std::vector<Row> rows = w.Rows();
+            w.SelectRow(0);
+            w.Command(command);
+            EXPECT_EQ(std::vector<UINT>{IDD_PARTITION_EDITOR}, otherDialogs_);
+            EXPECT_EQ(before, DeskIniBytes());
+            EXPECT_EQ(rows, w.Rows());
+        });
+        EXPECT_TRUE(boxes_.empty());
+    }
+}
+
+TEST_F(MainWindowTest, DeleteAsksAndRewritesTheFileWithoutThePartition)
+{
+    for (bool switchOn : {true, false}) {
+        SCOPED_TRACE(switchOn ? "switch on" : "switch off");
+        WriteDeskIni(TwoPartitions(switchOn));
+        boxes_.clear();
+        RunMainWindow([&](MainWindow& w) {
+            const std::string before = DeskIniBytes();
+            w.SelectRow(0);
+            answers_ = {IDNO};
+            w.Command(IDM_PARTITION_DELETE);
+            ASSERT_EQ(1u, boxes_.size());
+            ExpectBox(boxes_[0], w.hwnd, kAskDelete, MB_YESNO | MB_ICONEXCLAMATION);
+            EXPECT_EQ(before, DeskIniBytes());
+            EXPECT_EQ(2u, w.Rows().size());
+
+            answers_ = {IDYES};
+            w.Command(IDM_PARTITION_DELETE);
+            EXPECT_EQ(2u, boxes_.size());
+            EXPECT_EQ((std::vector<Row>{{"普通区", "192.168.1.81", "192.168.1.200", "已存在", "未说明"}}), w.Rows());
+            EXPECT_EQ(std::string(switchOn ? "开" : "-开") + "|<192.168.1.81-192.168.1.200>普通区",
+                      IniValue("分区配置", "智能分区"));
+            const std::vector<std::string> sections = SectionNames();
+            EXPECT_FALSE(AnySectionEndsWith(sections, "_游戏区"));
+            EXPECT_TRUE(AnySectionEndsWith(sections, "_普通区"));
+        });
+    }
+}
+
+TEST_F(MainWindowTest, ApplyAsksWithTheNameAndStartsTheTestRun)
+{
+    for (int answer : {IDNO, IDYES}) {
+        SCOPED_TRACE(answer == IDYES ? "yes" : "no");
+        WriteDeskIni(TwoPartitions(false));
+        DeleteFileA((dir_ / "desk_calls.log").c_str());
+        boxes_.clear();
+        RunMainWindow([&](MainWindow& w) {
+            w.SelectRow(0);
+            w.SelectRow(1);
+            answers_ = {answer};
+            w.Command(IDM_PARTITION_APPLY);
+            ASSERT_EQ(1u, boxes_.size());
+            ExpectBox(boxes_[0], w.hwnd, "立即应用[普通区]的相关配置到本机上？\r\n亲，仅测试有效！",
+                      MB_YESNO | MB_ICONQUESTION);
+        });
+        EXPECT_EQ(answer == IDYES ? "RunDesk\t普通区\r\n" : "", RuntimeCalls());
+    }
+}
+
+// The popup menu's loop dispatches thread timer messages: the timer looks at the menu and
+// picks its item by the keyboard.
+struct PopupMenuSeen {
+    bool shown = false;
+    std::vector<std::pair<std::string, UINT>> items;
+    RECT window = {};
+    UINT pick = 0; // position of the item to choose
+};
+PopupMenuSeen* g_popup = nullptr;
+
+void CALLBACK InspectPopupMenu(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    HWND popup = FindWindowA("#32768", nullptr);
+    if (!popup || !IsWindowVisible(popup))
+        return;
+    KillTimer(nullptr, timer);
+    PopupMenuSeen& seen = *g_popup;
+    seen.shown = true;
+    GetWindowRect(popup, &seen.window);
+    HMENU menu = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        char text[128] = "";
+        GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
+        seen.items.emplace_back(text, GetMenuItemID(menu, i));
+    }
+    HWND owner = GetForegroundWindow();
+    for (UINT i = 0; i <= seen.pick; ++i)
+        PostMessageA(owner, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(owner, WM_KEYDOWN, VK_RETURN, 0);
+}
+
+TEST_F(MainWindowTest, RightClickBelowTheRowsOpensTheMenuAtTheCursorForTheCurrentRow)
+{
+    WriteDeskIni(TwoPartitions(false));
+    RunMainWindow([&](MainWindow& w) {
+        w.SelectRow(1);
+        HWND list = w.Item(IDC_MAIN_PARTITIONS);
+        POINT below = w.BelowRows();
+        POINT cursor = below;
+        ClientToScreen(list, &cursor);
+        SetCursorPos(cursor.x, cursor.y);
+        GetCursorPos(&cursor);
+
+        PopupMenuSeen seen;
+        seen.pick = 4; // "应该此配置到本机上(仅当前有效)!"
+        g_popup = &seen;
+        SetTimer(nullptr, 0, 20, &InspectPopupMenu);
+        // The list follows the button until it comes up, then reports the click.
+        PostMessageA(list, WM_RBUTTONUP, 0, MAKELPARAM(below.x, below.y));
+        SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(below.x, below.y));
+        PumpMessages();
+        g_popup = nullptr;
+
+        ASSERT_TRUE(seen.shown);
+        const std::vector<std::pair<std::string, UINT>> items = {
+            {"增加分区", IDM_PARTITION_ADD},
+            {"删除分区", IDM_PARTITION_DELETE},
+            {"修改分区", IDM_PARTITION_MODIFY},
+            {"配置分区", IDM_PARTITION_CONFIGURE},
+            {"应该此配置到本机上(仅当前有效)!", IDM_PARTITION_APPLY},
+        };
+        EXPECT_EQ(items, seen.items);
+        EXPECT_EQ(cursor.x, seen.window.left);
+        EXPECT_EQ(cursor.y, seen.window.top);
+        ASSERT_EQ(1u, boxes_.size()) << "the chosen command did not ask";
+        ExpectBox(boxes_[0], w.hwnd, "立即应用[普通区]的相关配置到本机上？\r\n亲，仅测试有效！",
+                  MB_YESNO | MB_ICONQUESTION);
+    });
+}
+
+} // namespace
