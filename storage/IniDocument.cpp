@@ -1,0 +1,528 @@
+#include "storage/IniDocument.h"
+
+#include "framework/Text.h"
+#include "storage/IniSyntax.h"
+#include "storage/IniValues.h"
+
+#include <list>
+#include <unordered_map>
+#include <utility>
+
+// The platform keeps a file as a list of sections, each a list of keys, and compares names
+// one by one. We keep the same lists (they give the output order) plus a map from the folded
+// name to the sections or keys of that name in list order, so a lookup costs one hash.
+//
+// A change rewrites the file, and the next operation parses the written file anew; the
+// parse does not always give back the tree that was written (a key name with trailing
+// blanks, for one, comes back trimmed). The written tree is therefore settled into its
+// parsed form before the next operation. The parts a change wrote are settled in place;
+// the rare trees whose parse would move lines between sections or drop lines are parsed
+// again as a whole.
+
+namespace storage {
+
+namespace {
+
+struct Key {
+    std::wstring name;
+    std::wstring value;
+    bool hasValue = false;
+};
+using KeyList = std::list<Key>;
+using KeyIt = KeyList::iterator;
+
+struct Section {
+    std::wstring name;
+    KeyList keys;
+    std::unordered_map<std::wstring, std::vector<KeyIt>> index;
+};
+using SectionList = std::list<Section>;
+using SectionIt = SectionList::iterator;
+
+} // namespace
+
+struct IniDocument::Impl {
+    SectionList sections;
+    std::unordered_map<std::wstring, std::vector<SectionIt>> index;
+    ini::Encoding encoding = ini::Encoding::Ansi;
+    std::string original;
+    bool modified = false;
+    // False when parsing the written file would not give this tree back apart from what the
+    // last change wrote.
+    bool regular = true;
+    // What the last change wrote and has not been settled yet.
+    bool pending = false;
+    bool hasNewSection = false;
+    SectionIt newSection;
+    bool hasWrittenKey = false;
+    SectionIt writtenKeySection;
+    KeyIt writtenKey;
+    bool hasRemoval = false;
+    SectionIt removalSection;
+    KeyIt afterRemoval;
+    // The file keeps the bytes the last change wrote until the next change, while the tree
+    // is settled: the written form of what settling altered, or, after a whole new parse,
+    // the bytes themselves.
+    bool hasRawSection = false;
+    SectionIt rawSection;
+    std::wstring rawSectionName;
+    bool hasRawKey = false;
+    KeyIt rawKey;
+    std::wstring rawKeyName, rawKeyValue;
+    bool hasWritten = false;
+    std::string written;
+
+    void Parse(const std::string& bytes);
+    void Reindex();
+    std::wstring Serialize() const;
+    std::string Bytes() const { return ini::EncodeFile(Serialize(), encoding); }
+
+    SectionIt AppendSection(const std::wstring& name);
+    void EraseSection(SectionIt section);
+    KeyIt AppendKey(Section& section, const std::wstring& name);
+    void EraseKey(Section& section, KeyIt key);
+    void RenameLastKey(Section& section, KeyIt key, const std::wstring& name);
+    void RenameLastSection(SectionIt section, const std::wstring& name);
+
+    SectionIt FindSection(const std::wstring& foldedName);
+    static KeyIt FindKey(Section& section, const std::wstring& foldedName);
+    const Key* Lookup(const std::string& section, const std::string& key);
+
+    void BeginChange();
+    void Changed();
+    void Settle();
+    void Reparse();
+    bool FileWouldStartWithByteOrderMark() const;
+};
+
+void IniDocument::Impl::Parse(const std::string& bytes)
+{
+    sections.clear();
+    index.clear();
+    regular = true;
+    const std::wstring text = ini::DecodeFile(bytes, &encoding);
+    if (bytes.empty())
+        return;
+    if (text.find(L'\0') != std::wstring::npos)
+        regular = false;
+
+    // Lines before the first header belong to an unnamed section.
+    Section* section = &*AppendSection(std::wstring());
+    const Key* previous = nullptr;
+    const wchar_t* next = text.data();
+    const wchar_t* const end = text.data() + text.size();
+    while (next < end) {
+        const wchar_t* begin = next;
+        while (next < end && *next != L'\n' && *next != L'\r')
+            ++next;
+        const wchar_t* lineEnd = next;
+        while (next < end && (*next == L'\n' || *next == L'\r'))
+            ++next;
+
+        ini::Line line = ini::ParseLine(begin, lineEnd);
+        if (line.kind == ini::Line::Header) {
+            // An unnamed section is written without a header; its keys would join the one before.
+            if (line.name.empty())
+                regular = false;
+            section = &*AppendSection(line.name);
+            previous = nullptr;
+        } else if (line.kind == ini::Line::Entry) {
+            // A run of unnamed entries keeps only its first.
+            if (line.writtenNameLength == 0 && previous && previous->name.empty())
+                continue;
+            KeyIt key = AppendKey(*section, line.name);
+            key->value = std::move(line.value);
+            key->hasValue = line.hasValue;
+            previous = &*key;
+        }
+    }
+}
+
+void IniDocument::Impl::Reindex()
+{
+    index.clear();
+    for (SectionIt s = sections.begin(); s != sections.end(); ++s) {
+        index[ini::Fold(s->name)].push_back(s);
+        s->index.clear();
+        for (KeyIt k = s->keys.begin(); k != s->keys.end(); ++k)
+            s->index[ini::Fold(k->name)].push_back(k);
+    }
+}
+
+std::wstring IniDocument::Impl::Serialize() const
+{
+    size_t size = 0;
+    for (const Section& s : sections) {
+        size += s.name.size() + 4;
+        for (const Key& k : s.keys)
+            size += k.name.size() + k.value.size() + 3;
+    }
+    const Section* raw = hasRawSection ? &*rawSection : nullptr;
+    const Key* rawK = hasRawKey ? &*rawKey : nullptr;
+    std::wstring text;
+    text.reserve(size);
+    for (const Section& s : sections) {
+        const std::wstring& name = &s == raw ? rawSectionName : s.name;
+        if (!name.empty()) {
+            text += L'[';
+            text += name;
+            text += L"]\r\n";
+        }
+        for (const Key& k : s.keys) {
+            text += &k == rawK ? rawKeyName : k.name;
+            if (k.hasValue) {
+                text += L'=';
+                text += &k == rawK ? rawKeyValue : k.value;
+            }
+            text += L"\r\n";
+        }
+    }
+    return text;
+}
+
+SectionIt IniDocument::Impl::AppendSection(const std::wstring& name)
+{
+    SectionIt s = sections.insert(sections.end(), Section{name, {}, {}});
+    index[ini::Fold(name)].push_back(s);
+    return s;
+}
+
+void IniDocument::Impl::EraseSection(SectionIt section)
+{
+    auto& same = index[ini::Fold(section->name)];
+    for (auto it = same.begin(); it != same.end(); ++it)
+        if (*it == section) {
+            same.erase(it);
+            break;
+        }
+    sections.erase(section);
+}
+
+KeyIt IniDocument::Impl::AppendKey(Section& section, const std::wstring& name)
+{
+    KeyIt k = section.keys.insert(section.keys.end(), Key{name, {}, false});
+    section.index[ini::Fold(name)].push_back(k);
+    return k;
+}
+
+void IniDocument::Impl::EraseKey(Section& section, KeyIt key)
+{
+    auto& same = section.index[ini::Fold(key->name)];
+    for (auto it = same.begin(); it != same.end(); ++it)
+        if (*it == key) {
+            same.erase(it);
+            break;
+        }
+    section.keys.erase(key);
+}
+
+// Only the last key or section changes its name, so it stays last among its namesakes.
+void IniDocument::Impl::RenameLastKey(Section& section, KeyIt key, const std::wstring& name)
+{
+    section.index[ini::Fold(key->name)].pop_back();
+    key->name = name;
+    section.index[ini::Fold(name)].push_back(key);
+}
+
+void IniDocument::Impl::RenameLastSection(SectionIt section, const std::wstring& name)
+{
+    index[ini::Fold(section->name)].pop_back();
+    section->name = name;
+    index[ini::Fold(name)].push_back(section);
+}
+
+SectionIt IniDocument::Impl::FindSection(const std::wstring& foldedName)
+{
+    auto found = index.find(foldedName);
+    return found == index.end() || found->second.empty() ? sections.end() : found->second.front();
+}
+
+KeyIt IniDocument::Impl::FindKey(Section& section, const std::wstring& foldedName)
+{
+    auto found = section.index.find(foldedName);
+    return found == section.index.end() || found->second.empty() ? section.keys.end() : found->second.front();
+}
+
+// Reads trim the names they look for; the first section of the name is the only one
+// searched.
+const Key* IniDocument::Impl::Lookup(const std::string& section, const std::string& key)
+{
+    Settle();
+    SectionIt s = FindSection(ini::Fold(ini::Trim(ini::WrittenText(section))));
+    if (s == sections.end())
+        return nullptr;
+    KeyIt k = FindKey(*s, ini::Fold(ini::Trim(ini::WrittenText(key))));
+    return k == s->keys.end() ? nullptr : &*k;
+}
+
+void IniDocument::Impl::BeginChange()
+{
+    Settle();
+    hasNewSection = hasWrittenKey = hasRemoval = false;
+}
+
+void IniDocument::Impl::Changed()
+{
+    modified = true;
+    pending = true;
+    hasRawSection = hasRawKey = hasWritten = false;
+    written.clear();
+}
+
+bool IniDocument::Impl::FileWouldStartWithByteOrderMark() const
+{
+    if (sections.empty() || !sections.front().name.empty() || sections.front().keys.empty())
+        return false;
+    // A mark is at most three bytes, and every character is at least one.
+    const Key& first = sections.front().keys.front();
+    std::wstring start = first.name.substr(0, 3);
+    if (start.size() < 3)
+        start += (first.hasValue ? L"=" + first.value.substr(0, 2) : std::wstring()) + L"\r\n";
+    size_t mark = 0;
+    return ini::DetectEncoding(text::Narrow(start.substr(0, 3)), &mark) != ini::Encoding::Ansi;
+}
+
+void IniDocument::Impl::Reparse()
+{
+    written = Bytes();
+    hasWritten = true;
+    Parse(written);
+    Reindex();
+}
+
+void IniDocument::Impl::Settle()
+{
+    if (!pending)
+        return;
+    pending = false;
+    if (!regular || (encoding == ini::Encoding::Ansi && FileWouldStartWithByteOrderMark())) {
+        Reparse();
+        return;
+    }
+
+    // First decide, without changing anything, whether the written lines parse back in place.
+    bool renameSection = false;
+    std::wstring sectionName;
+    if (hasNewSection) {
+        if (newSection->name.empty() && newSection != sections.begin()) {
+            Reparse();
+            return;
+        }
+        sectionName = ini::Trim(newSection->name);
+        renameSection = sectionName != newSection->name;
+    }
+
+    ini::Line keyLine;
+    bool rewriteKey = false;
+    if (hasWrittenKey) {
+        Section& s = *writtenKeySection;
+        const std::wstring line = writtenKey->name + L"=" + writtenKey->value;
+        keyLine = ini::ParseLine(line.data(), line.data() + line.size());
+        const bool last = std::next(writtenKey) == s.keys.end();
+        bool inPlace = keyLine.kind == ini::Line::Entry && (keyLine.name == writtenKey->name || last);
+        if (inPlace && keyLine.writtenNameLength == 0) {
+            const bool emptyBefore = writtenKey != s.keys.begin() && std::prev(writtenKey)->name.empty();
+            const bool emptyAfter = !last && std::next(writtenKey)->name.empty();
+            inPlace = !emptyBefore && !emptyAfter;
+        }
+        if (!inPlace) {
+            Reparse();
+            return;
+        }
+        rewriteKey = keyLine.name != writtenKey->name || keyLine.value != writtenKey->value;
+    }
+
+    if (hasRemoval) {
+        Section& s = *removalSection;
+        const bool emptyBefore = afterRemoval != s.keys.begin() && std::prev(afterRemoval)->name.empty();
+        const bool emptyAfter = afterRemoval != s.keys.end() && afterRemoval->name.empty();
+        if (emptyBefore && emptyAfter) {
+            Reparse();
+            return;
+        }
+    }
+
+    if (renameSection) {
+        hasRawSection = true;
+        rawSection = newSection;
+        rawSectionName = newSection->name;
+        RenameLastSection(newSection, sectionName);
+    }
+    if (rewriteKey) {
+        hasRawKey = true;
+        rawKey = writtenKey;
+        rawKeyName = writtenKey->name;
+        rawKeyValue = writtenKey->value;
+        if (keyLine.name != writtenKey->name)
+            RenameLastKey(*writtenKeySection, writtenKey, keyLine.name);
+        writtenKey->value = keyLine.value;
+    }
+
+    // A file with content starts with the unnamed section, even when nothing is in it.
+    if (!sections.empty() && !sections.front().name.empty()) {
+        SectionIt unnamed = sections.insert(sections.begin(), Section{});
+        auto& same = index[std::wstring()];
+        same.insert(same.begin(), unnamed);
+    }
+}
+
+IniDocument::IniDocument() : impl_(new Impl) {}
+
+IniDocument::~IniDocument()
+{
+    delete impl_;
+}
+
+IniDocument::IniDocument(IniDocument&& other) noexcept : impl_(other.impl_)
+{
+    other.impl_ = nullptr;
+}
+
+IniDocument& IniDocument::operator=(IniDocument&& other) noexcept
+{
+    std::swap(impl_, other.impl_);
+    return *this;
+}
+
+IniDocument::IniDocument(const IniDocument& other) : impl_(new Impl)
+{
+    other.impl_->Settle();
+    const Impl& from = *other.impl_;
+    impl_->sections = from.sections;
+    impl_->Reindex();
+    impl_->encoding = from.encoding;
+    impl_->original = from.original;
+    impl_->modified = from.modified;
+    impl_->regular = from.regular;
+    if (from.modified) {
+        impl_->hasWritten = true;
+        impl_->written = other.ToBytes();
+    }
+}
+
+IniDocument& IniDocument::operator=(const IniDocument& other)
+{
+    if (this != &other) {
+        IniDocument copy(other);
+        std::swap(impl_, copy.impl_);
+    }
+    return *this;
+}
+
+IniDocument IniDocument::FromBytes(const std::string& bytes)
+{
+    IniDocument document;
+    document.impl_->Parse(bytes);
+    document.impl_->original = bytes;
+    return document;
+}
+
+std::string IniDocument::ToBytes() const
+{
+    if (!impl_->modified)
+        return impl_->original;
+    if (impl_->hasWritten)
+        return impl_->written;
+    return impl_->Bytes();
+}
+
+std::string IniDocument::Get(const std::string& section, const std::string& key, const std::string& fallback) const
+{
+    const Key* k = impl_->Lookup(section, key);
+    std::wstring value = k && k->hasValue ? k->value : ini::DefaultText(ini::ArgumentText(fallback));
+    return text::Narrow(ini::CopyEntry(value, value.size() + 1));
+}
+
+bool IniDocument::Has(const std::string& section, const std::string& key) const
+{
+    const Key* k = impl_->Lookup(section, key);
+    return k && k->hasValue;
+}
+
+int IniDocument::GetInt(const std::string& section, const std::string& key, int fallback) const
+{
+    const Key* k = impl_->Lookup(section, key);
+    if (!k || !k->hasValue)
+        return fallback;
+    std::wstring digits = ini::CopyEntry(k->value, ini::kIntBufferSize);
+    return digits.empty() ? fallback : ini::ParseInteger(digits);
+}
+
+void IniDocument::Set(const std::string& section, const std::string& key, const std::string& value)
+{
+    Impl& d = *impl_;
+    d.BeginChange();
+    const std::wstring sectionName = ini::WrittenText(section);
+    const std::wstring keyName = ini::WrittenText(key);
+
+    // Names are looked up trimmed but created with only their leading blanks removed.
+    SectionIt s = d.FindSection(ini::Fold(ini::Trim(sectionName)));
+    if (s == d.sections.end()) {
+        s = d.AppendSection(ini::TrimLeft(sectionName));
+        d.hasNewSection = true;
+        d.newSection = s;
+    }
+    KeyIt k = Impl::FindKey(*s, ini::Fold(ini::Trim(keyName)));
+    if (k == s->keys.end())
+        k = d.AppendKey(*s, ini::TrimLeft(keyName));
+
+    std::wstring newValue = ini::TrimLeft(ini::WrittenText(value));
+    if (k->hasValue && k->value == newValue)
+        return;
+    k->value = std::move(newValue);
+    k->hasValue = true;
+    d.hasWrittenKey = true;
+    d.writtenKeySection = s;
+    d.writtenKey = k;
+    d.Changed();
+}
+
+// Deleting compares the names untrimmed, and looks through every section of the name.
+void IniDocument::RemoveKey(const std::string& section, const std::string& key)
+{
+    Impl& d = *impl_;
+    d.BeginChange();
+    auto sameName = d.index.find(ini::Fold(ini::WrittenText(section)));
+    if (sameName == d.index.end())
+        return;
+    const std::wstring foldedKey = ini::Fold(ini::WrittenText(key));
+    for (SectionIt s : sameName->second) {
+        KeyIt k = Impl::FindKey(*s, foldedKey);
+        if (k == s->keys.end())
+            continue;
+        d.afterRemoval = std::next(k);
+        d.EraseKey(*s, k);
+        d.hasRemoval = true;
+        d.removalSection = s;
+        d.Changed();
+        return;
+    }
+}
+
+void IniDocument::RemoveSection(const std::string& section)
+{
+    Impl& d = *impl_;
+    d.BeginChange();
+    SectionIt s = d.FindSection(ini::Fold(ini::WrittenText(section)));
+    if (s == d.sections.end())
+        return;
+    d.EraseSection(s);
+    d.Changed();
+}
+
+std::vector<std::string> IniDocument::SectionNames() const
+{
+    impl_->Settle();
+    std::vector<std::string> names;
+    for (const Section& s : impl_->sections)
+        if (!s.name.empty())
+            names.push_back(text::Narrow(s.name));
+    return names;
+}
+
+bool IniDocument::Modified() const
+{
+    return impl_->modified;
+}
+
+} // namespace storage
