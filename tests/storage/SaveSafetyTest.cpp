@@ -41,8 +41,18 @@ TEST(SaveSafety, FailedReplaceLeavesDeskIniAndReportsIt)
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadFileBytes(path), before);
 
+    // The new file's write stops half-way, as on a full disk.
+    FailIniWritesAfterForTesting(static_cast<long long>(before.size() / 2));
+    const bool savedHalf = ini.saveAll(settings, lists, "", -1);
+    FailIniWritesAfterForTesting(-1);
+    EXPECT_FALSE(savedHalf);
+    EXPECT_EQ(ReadFileBytes(path), before);
+
     EXPECT_FALSE(ini.saveAll(settings, lists, dir / "no such directory\\lyzmPacket.ini", 0));
     EXPECT_EQ(ReadFileBytes(path), before);
+
+    ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
+    EXPECT_NE(ReadFileBytes(path), before);
 }
 
 TEST(SaveSafety, LongValuesSurviveSaveAndReload)
