@@ -38,7 +38,6 @@ start_wineserver() {
 }
 
 stop_started() {
-  [ -n "${WINESERVER_PID:-}" ] && kill "$WINESERVER_PID" 2>/dev/null
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
-  return 0
+  if [ -n "${WINESERVER_PID:-}" ]; then kill "$WINESERVER_PID" 2>/dev/null || true; fi
+  if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
 }

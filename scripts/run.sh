@@ -15,7 +15,7 @@ if [ -n "${DISPLAY:-}" ]; then
   exec wine "$PROGRAM" "$@"
 fi
 
-trap 'kill "${APP_PID:-}" 2>/dev/null; stop_started' EXIT
+trap 'kill "${APP_PID:-}" 2>/dev/null || true; stop_started' EXIT
 start_display
 start_wineserver
 (cd "$BUILD/program" && exec wine "$PROGRAM" "$@") &
