@@ -1,0 +1,254 @@
+#include "ProgramUnderTest.h"
+
+#include "icons/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace e2e {
+
+using testing_support::PathExists;
+using testing_support::ReadFileBytes;
+using testing_support::TestProgramDir;
+using testing_support::ToolPath;
+using testing_support::WriteFileBytes;
+
+const char* const kMainWindow = "澜岳桌面 - 配置程序";
+const char* const kBoxCaption = "澜岳桌面";
+
+namespace {
+
+// How one argument is written so that the C runtime's parsing gives it back.
+std::string Quoted(const std::string& argument)
+{
+    std::string out = "\"";
+    size_t backslashes = 0;
+    for (char c : argument) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, '\\');
+    return out + "\"";
+}
+
+std::string ReadAll(HANDLE pipe)
+{
+    std::string bytes;
+    char chunk[4096];
+    DWORD got = 0;
+    while (ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got > 0)
+        bytes.append(chunk, got);
+    return bytes;
+}
+
+std::string Unescape(const std::string& field)
+{
+    std::string out;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (IsDBCSLeadByteEx(936, static_cast<BYTE>(field[i])) && i + 1 < field.size()) {
+            out.append(field, i, 2);
+            ++i;
+        } else if (field[i] == '\\' && i + 1 < field.size()) {
+            char e = field[++i];
+            out += e == 't' ? '\t' : e == 'r' ? '\r' : e == 'n' ? '\n' : e;
+        } else {
+            out += field[i];
+        }
+    }
+    return out;
+}
+
+std::vector<Line> ParseLines(const std::string& out)
+{
+    std::vector<Line> lines;
+    size_t start = 0;
+    while (start < out.size()) {
+        size_t end = out.find('\n', start);
+        if (end == std::string::npos)
+            end = out.size();
+        std::string line = out.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        Line fields;
+        size_t from = 0;
+        for (;;) {
+            size_t tab = line.find('\t', from);
+            fields.push_back(Unescape(line.substr(from, tab == std::string::npos ? std::string::npos : tab - from)));
+            if (tab == std::string::npos)
+                break;
+            from = tab + 1;
+        }
+        lines.push_back(fields);
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The stand-in runtime and the built program, found beside the test programs' folder.
+std::string BuiltProgram()
+{
+    return TestProgramDir() + "..\\配置程序.exe";
+}
+
+// The program directory the build lays out, for the shipped pictures.
+std::string LaidOutProgramDir()
+{
+    return TestProgramDir() + "..\\..\\program";
+}
+
+} // namespace
+
+ProgramUnderTest::ProgramUnderTest()
+{
+    if (!icons::CopyTree(LaidOutProgramDir(), dir_.path()))
+        throw std::runtime_error("cannot copy the program directory " + LaidOutProgramDir());
+    for (const char* leftover : {"desk.ini", "desk_calls.log"})
+        DeleteFileA((dir_ / leftover).c_str());
+    if (!CopyFileA(BuiltProgram().c_str(), (dir_ / "配置程序.exe").c_str(), FALSE) ||
+        !CopyFileA(ToolPath("desk.dll").c_str(), (dir_ / "desk.dll").c_str(), FALSE))
+        throw std::runtime_error("cannot copy the program or the recording desk.dll");
+    // The start-up update check asks a local port where nothing listens, and finds
+    // nothing to renew at once.
+    WriteFileBytes(dir_ / "deskupdate.ini", "[Config]\r\nUpdateModel=0\r\n"
+                                            "UpdateUrl=http://127.0.0.1:9/update.ini\r\n"
+                                            "UpdateUrl1=http://127.0.0.1:9/Update.xml\r\n"
+                                            "UpdateUrl2=http://127.0.0.1:9/Update.xml\r\n");
+}
+
+ProgramUnderTest::~ProgramUnderTest()
+{
+    if (!process_.hProcess)
+        return;
+    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(process_.hProcess, 1);
+        WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+}
+
+void ProgramUnderTest::Start(const std::string& arguments)
+{
+    const std::string program = dir_ / "配置程序.exe";
+    std::string commandLine = Quoted(program) + (arguments.empty() ? "" : " " + arguments);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, dir_.path().c_str(),
+                        &startup, &process_))
+        throw std::runtime_error("cannot start " + program);
+}
+
+bool ProgramUnderTest::WaitForExit(DWORD ms, DWORD& exitCode)
+{
+    if (WaitForSingleObject(process_.hProcess, ms) != WAIT_OBJECT_0)
+        return false;
+    return GetExitCodeProcess(process_.hProcess, &exitCode) != FALSE;
+}
+
+int ProgramUnderTest::RunDriver(const std::vector<std::string>& arguments, DWORD timeoutMs, std::string& out,
+                                std::string& err)
+{
+    const std::string driver = ToolPath("ui_driver.exe");
+    std::string commandLine = Quoted(driver) + " --pid=" + std::to_string(process_.dwProcessId) +
+                              " --timeout=" + std::to_string(timeoutMs);
+    for (const std::string& argument : arguments)
+        commandLine += " " + Quoted(argument);
+
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE outRead, outWrite, errRead, errWrite;
+    CreatePipe(&outRead, &outWrite, &inherit, 0);
+    CreatePipe(&errRead, &errWrite, &inherit, 0);
+    SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(errRead, HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = outWrite;
+    startup.hStdError = errWrite;
+    PROCESS_INFORMATION driverProcess = {};
+    const BOOL started = CreateProcessA(driver.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                        nullptr, nullptr, &startup, &driverProcess);
+    CloseHandle(outWrite);
+    CloseHandle(errWrite);
+    if (!started) {
+        CloseHandle(outRead);
+        CloseHandle(errRead);
+        err = "cannot start " + driver;
+        return -1;
+    }
+    // The driver writes little; its error pipe is read once its output has ended.
+    out = ReadAll(outRead);
+    err = ReadAll(errRead);
+    WaitForSingleObject(driverProcess.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(driverProcess.hProcess, &code);
+    CloseHandle(driverProcess.hProcess);
+    CloseHandle(driverProcess.hThread);
+    CloseHandle(outRead);
+    CloseHandle(errRead);
+    return static_cast<int>(code);
+}
+
+std::vector<Line> ProgramUnderTest::Drive(const std::vector<std::string>& arguments, DWORD timeoutMs)
+{
+    std::string out, err;
+    const int code = RunDriver(arguments, timeoutMs, out, err);
+    if (code != 0) {
+        ADD_FAILURE() << "ui_driver " << arguments.at(0) << " failed (" << code << "): " << err;
+        return {};
+    }
+    return ParseLines(out);
+}
+
+int ProgramUnderTest::DriveExpectingFailure(const std::vector<std::string>& arguments, DWORD timeoutMs)
+{
+    std::string out, err;
+    return RunDriver(arguments, timeoutMs, out, err);
+}
+
+std::string ProgramUnderTest::DeskIniBytes() const
+{
+    return PathExists(DeskIniPath()) ? ReadFileBytes(DeskIniPath()) : std::string();
+}
+
+std::string ProgramUnderTest::IniValue(const std::string& section, const std::string& key) const
+{
+    std::vector<char> value(1 << 16);
+    GetPrivateProfileStringA(section.c_str(), key.c_str(), "<missing>", value.data(),
+                             static_cast<DWORD>(value.size()), DeskIniPath().c_str());
+    return value.data();
+}
+
+std::vector<std::string> ProgramUnderTest::SectionNames() const
+{
+    std::vector<char> buffer(1 << 16);
+    DWORD n = GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()),
+                                             DeskIniPath().c_str());
+    std::vector<std::string> names;
+    for (const char* p = buffer.data(); p < buffer.data() + n && *p; p += names.back().size() + 1)
+        names.emplace_back(p);
+    return names;
+}
+
+std::string ProgramUnderTest::RuntimeCalls() const
+{
+    const std::string log = dir_ / "desk_calls.log";
+    return PathExists(log) ? ReadFileBytes(log) : std::string();
+}
+
+bool AnySectionEndsWith(const std::vector<std::string>& names, const std::string& suffix)
+{
+    return std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+        return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    });
+}
+
+} // namespace e2e
