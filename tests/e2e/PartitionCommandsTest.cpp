@@ -99,15 +99,6 @@ protected:
         return {lines[0][1], lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
     }
 
-    // The icon is told by the box's pixels on the shared screen, where windows of tests that
-    // run beside this one may cover it; a box seen clearly must show the right icon.
-    static void ExpectIcon(const Box& box, const char* icon)
-    {
-        if (box.icon != "unknown") {
-            EXPECT_EQ(icon, box.icon);
-        }
-    }
-
     std::string OpenEditor(int command)
     {
         program_.Drive({"command", main_, std::to_string(command)});
@@ -131,7 +122,7 @@ TEST_F(PartitionCommandsTest, AddFromAReferenceConfiguration)
     const Box done = AnswerBox("ok");
     EXPECT_EQ("添加新分区操作成功！", done.text);
     EXPECT_EQ(editor, done.owner);
-    ExpectIcon(done, "exclamation");
+    EXPECT_EQ("exclamation", done.icon);
     program_.Drive({"wait-gone", editor});
 
     EXPECT_EQ((std::vector<Line>{{"row", "3", "网吧新区", "10.1.1.1", "10.1.1.50", "已存在", "未说明"}}),
@@ -156,7 +147,7 @@ TEST_F(PartitionCommandsTest, RenameKeepsTheConfigurationUnderTheNewName)
     program_.Drive({"click", editor, "1"});
     const Box done = AnswerBox("ok");
     EXPECT_EQ("修改分区操作成功！", done.text);
-    ExpectIcon(done, "exclamation");
+    EXPECT_EQ("exclamation", done.icon);
     program_.Drive({"wait-gone", editor});
 
     EXPECT_EQ((std::vector<std::string>{"默认区域", "对战区", "ABC"}), Names());
@@ -181,7 +172,7 @@ TEST_F(PartitionCommandsTest, DuplicateNameInAnotherLetterCaseIsRefused)
     const Box refused = AnswerBox("ok");
     EXPECT_EQ("该分区名已存在,请为该分区换个名吧~", refused.text);
     EXPECT_EQ(editor, refused.owner);
-    ExpectIcon(refused, "exclamation");
+    EXPECT_EQ("exclamation", refused.icon);
 
     // The editor stays open with nothing written; cancel leaves everything as it was.
     EXPECT_EQ((std::vector<Line>{{"text", "abc"}}), program_.Drive({"get-text", editor, "1007"}));
@@ -200,7 +191,7 @@ TEST_F(PartitionCommandsTest, DeleteAfterTheQuestion)
     EXPECT_EQ("确定要将该分区删除吗？", asked.text);
     EXPECT_EQ(main_, asked.owner);
     EXPECT_EQ("yes,no", asked.buttons);
-    ExpectIcon(asked, "exclamation");
+    EXPECT_EQ("exclamation", asked.icon);
 
     // The rewrite and reload follow the answer; the list shows them when they are done.
     std::vector<std::string> names;
@@ -222,7 +213,7 @@ TEST_F(PartitionCommandsTest, TestRunReachesTheRuntimeWithThePartitionsName)
     EXPECT_EQ("立即应用[游戏区]的相关配置到本机上？\r\n亲，仅测试有效！", asked.text);
     EXPECT_EQ(main_, asked.owner);
     EXPECT_EQ("yes,no", asked.buttons);
-    ExpectIcon(asked, "question");
+    EXPECT_EQ("question", asked.icon);
 
     std::string calls;
     for (int i = 0; i < 50 && (calls = program_.RuntimeCalls()).empty(); ++i)
