@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Saves screenshots of the main window and of the partition editor as a person sees them,
+# on a virtual display of their own, into docs/screenshots/ (the README shows them).
+# The program runs in a scratch program directory with a small sample desk.ini.
+set -euo pipefail
+HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+bash "$HERE/setup.sh"
+# shellcheck source=env.sh
+source "$HERE/env.sh"
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+OUT=$ROOT/docs/screenshots
+DRIVER=$BUILD/bin/tools/ui_driver.exe
+WORK=$(mktemp -d)
+
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  stop_started
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+unset DISPLAY
+start_display
+start_wineserver
+
+# The program directory as the build lays it out, with three partitions to show.
+cp -r "$BUILD/program/." "$WORK/"
+rm -f "$WORK/desk.ini" "$WORK/desk_calls.log"
+iconv -f UTF-8 -t GBK >"$WORK/desk.ini" <<'INI'
+[全局配置]
+天气城市=杭州市
+网吧名称=西湖网吧
+主页地址=http://www.home.example/
+默认字体=微软雅黑
+[分区配置]
+智能分区=开|<192.168.1.1-192.168.1.80>游戏区|<192.168.1.81-192.168.1.200>普通区|<192.168.1.201-192.168.1.250>包间区
+INI
+# Nothing listens on this port: the start-up update check finds nothing at once.
+printf '[Config]\r\nUpdateModel=0\r\nUpdateUrl=http://127.0.0.1:9/update.ini\r\n' >"$WORK/deskupdate.ini"
+
+(cd "$WORK" && exec wine "$WORK/配置程序.exe") >/dev/null 2>&1 &
+APP_PID=$!
+
+# One ui_driver command; its output in UTF-8. Its messages go to the terminal only when it
+# fails (Wine helpers it starts would otherwise write there when the display goes).
+drive() {
+  if ! wine "$DRIVER" --timeout=30000 "$@" >"$WORK/driver.out" 2>"$WORK/driver.err"; then
+    iconv -f GBK -t UTF-8 "$WORK/driver.err" >&2
+    return 1
+  fi
+  iconv -f GBK -t UTF-8 "$WORK/driver.out"
+}
+field() { cut -f"$1"; }
+
+# Saves one top-level window, its frame included, once it has been drawn.
+shoot() { # caption file
+  local id
+  id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
+  sleep 1
+  import -window "$id" -strip "$OUT/$2"
+  echo "saved $OUT/$2"
+}
+
+mkdir -p "$OUT"
+MAIN=$(drive wait-window "澜岳桌面 - 配置程序" | field 2)
+# The window may open under the pointer and show the list's tooltip: the pointer goes to
+# the banner, and the tooltip's time runs out.
+eval "$(xdotool search --onlyvisible --name '^澜岳桌面 - 配置程序$' getwindowgeometry --shell | head -n 5)"
+xdotool mousemove $((X + 20)) $((Y + 50))
+sleep 2.5
+shoot "澜岳桌面 - 配置程序" main-window.png
+
+# The editor as "修改分区" opens it on the second partition.
+drive select-row "$MAIN" 1006 1 >/dev/null
+drive command "$MAIN" 32782 >/dev/null
+EDITOR=$(drive wait-window "增加分区" | field 2)
+shoot "增加分区" partition-editor.png
+
+drive click "$EDITOR" 2 >/dev/null
+drive wait-gone "$EDITOR" >/dev/null
+drive close "$MAIN" >/dev/null
+wait "$APP_PID" || true
+APP_PID=""
