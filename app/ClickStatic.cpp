@@ -66,15 +66,21 @@ void CClickStatic::SetHovering(bool hovering)
     m_hovering = hovering;
     m_logFont.lfUnderline = hovering ? TRUE : FALSE;
     RecreateFont();
-    InvalidateRect(m_hWnd, nullptr, TRUE);
-    UpdateWindow(m_hWnd);
+    // The label has no background of its own: the parent draws it anew beneath the label,
+    // or the underline would stay on the screen after the mouse has left.
+    HWND parent = GetParent(m_hWnd);
+    RECT area;
+    GetWindowRect(m_hWnd, &area);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+    RedrawWindow(parent, &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CClickStatic::RecreateFont()
 {
-    if (m_font)
-        DeleteObject(m_font);
+    HFONT old = m_font;
     m_font = CreateFontIndirectA(&m_logFont);
+    if (old)
+        DeleteObject(old);
 }
 
 bool CClickStatic::OnReflectedMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
@@ -111,6 +117,10 @@ void CClickStatic::OnClicked()
 
 void CClickStatic::OnColourQuery(HDC dc)
 {
+    // Some static controls select their own font after asking for the colours: the label's
+    // font is made theirs as well.
+    if (reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0)) != m_font)
+        SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     SelectObject(dc, m_font);
     SetTextColor(dc, m_colour);
     SetBkMode(dc, TRANSPARENT);

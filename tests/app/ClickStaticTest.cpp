@@ -91,6 +91,47 @@ TEST_F(MainWindowTest, LinkIsUnderlinedWhileTheMouseIsOverItAndLetsTheMouseGo)
     });
 }
 
+// The label's pixels on the screen that are not the background under its first pixel.
+int InkedPixels(HWND label)
+{
+    RECT client;
+    GetClientRect(label, &client);
+    HDC screen = GetDC(label);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP copy = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(memory, copy);
+    BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    const COLORREF background = GetPixel(memory, 0, 0);
+    int inked = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            inked += GetPixel(memory, x, y) != background;
+    SelectObject(memory, old);
+    DeleteObject(copy);
+    DeleteDC(memory);
+    ReleaseDC(label, screen);
+    return inked;
+}
+
+TEST_F(MainWindowTest, UnderlineLeavesTheScreenWithTheMouse)
+{
+    RunMainWindow([&](MainWindow& w) {
+        HWND label = w.Item(IDC_MAIN_SUPPORT_LINK);
+        RedrawWindow(w.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RECT client;
+        GetClientRect(label, &client);
+        const int plain = InkedPixels(label);
+        ASSERT_GT(plain, 0) << "the label's text is not on the screen";
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            MouseMove(label, 1, 1);
+            EXPECT_GT(InkedPixels(label), plain) << "no underline drawn";
+            MouseMove(label, client.right + 3, client.bottom / 2);
+            EXPECT_EQ(plain, InkedPixels(label)) << "the label does not look as before";
+        }
+    });
+}
+
 TEST_F(MainWindowTest, LinkIsBlueOnTheParentsBackgroundWithTheHandCursor)
 {
     RunMainWindow([&](MainWindow& w) {
