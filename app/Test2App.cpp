@@ -1,5 +1,6 @@
 #include "app/Test2App.h"
 
+#include "app/StartupUpdate.h"
 #include "app/Test2Dlg.h"
 #include "runtime/DeskRuntime.h"
 
@@ -30,6 +31,11 @@ BOOL CTest2App::InitInstance()
 BOOL CTest2App::RunConfiguration()
 {
     SetRegistryKey("应用程序向导生成的本地应用程序");
+
+    // The operator accepted an update and the updater has been started (or is missing):
+    // this program must not keep its files open.
+    if (RunStartupUpdate() == StartupUpdateResult::kEndProcess)
+        ExitProcess(0);
 
     CTest2Dlg mainWindow;
     m_pMainWnd = &mainWindow;
