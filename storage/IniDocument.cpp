@@ -4,13 +4,16 @@
 #include "storage/IniSyntax.h"
 #include "storage/IniValues.h"
 
+#include <algorithm>
 #include <list>
 #include <unordered_map>
 #include <utility>
 
 // The platform keeps a file as a list of sections, each a list of keys, and compares names
 // one by one. We keep the same lists (they give the output order) plus a map from the folded
-// name to the sections or keys of that name in list order, so a lookup costs one hash.
+// name to the sections of that name in list order, so finding a section costs one hash.
+// Most sections hold a few keys, and looking through those is quicker than building a map
+// of them; a section that grows beyond kListedKeys keys gets a map of its keys too.
 //
 // A change rewrites the file, and the next operation parses the written file anew; the
 // parse does not always give back the tree that was written (a key name with trailing
@@ -31,9 +34,13 @@ struct Key {
 using KeyList = std::list<Key>;
 using KeyIt = KeyList::iterator;
 
+constexpr size_t kListedKeys = 16;
+
 struct Section {
     std::wstring name;
     KeyList keys;
+    // Whether `index` maps the folded names to the keys of that name in list order.
+    bool indexed = false;
     std::unordered_map<std::wstring, std::vector<KeyIt>> index;
 };
 using SectionList = std::list<Section>;
@@ -72,18 +79,34 @@ struct IniDocument::Impl {
     bool hasWritten = false;
     std::string written;
 
+    // The section the last read found, by the name its caller gave: consecutive reads
+    // almost always ask the same section. Every change begins by forgetting it, and a read
+    // settles the tree before it looks here, so it never outlives the tree it was found in.
+    struct LastRead {
+        bool valid = false;
+        std::string section;
+        SectionIt found;
+    } lastRead;
+
+    // Texts that every call converts its arguments into, so that a read allocates nothing
+    // but its result. Documents are used by one thread at a time.
+    std::wstring sectionText, keyText, valueText, lineText, lookupName;
+
     void Parse(const std::string& bytes);
     void Reindex();
     std::wstring Serialize() const;
     std::string Bytes() const { return ini::EncodeFile(Serialize(), encoding); }
 
-    SectionIt AppendSection(const std::wstring& name);
+    SectionIt AppendSection(std::wstring name);
     void EraseSection(SectionIt section);
-    KeyIt AppendKey(Section& section, const std::wstring& name);
+    KeyIt AppendKey(Section& section, std::wstring name);
     void EraseKey(Section& section, KeyIt key);
-    void RenameLastKey(Section& section, KeyIt key, const std::wstring& name);
-    void RenameLastSection(SectionIt section, const std::wstring& name);
+    void RenameLastKey(Section& section, KeyIt key, std::wstring name);
+    void RenameLastSection(SectionIt section, std::wstring name);
+    static void IndexKeys(Section& section);
 
+    // The folded form of a name a call looks up, in `lookupName`.
+    const std::wstring& LookupName(std::wstring_view name);
     SectionIt FindSection(const std::wstring& foldedName);
     static KeyIt FindKey(Section& section, const std::wstring& foldedName);
     const Key* Lookup(const std::string& section, const std::string& key);
@@ -119,19 +142,19 @@ void IniDocument::Impl::Parse(const std::string& bytes)
         while (next < end && (*next == L'\n' || *next == L'\r'))
             ++next;
 
-        ini::Line line = ini::ParseLine(begin, lineEnd);
+        const ini::Line line = ini::ParseLine(std::wstring_view(begin, static_cast<size_t>(lineEnd - begin)));
         if (line.kind == ini::Line::Header) {
             // An unnamed section is written without a header; its keys would join the one before.
             if (line.name.empty())
                 regular = false;
-            section = &*AppendSection(line.name);
+            section = &*AppendSection(std::wstring(line.name));
             previous = nullptr;
         } else if (line.kind == ini::Line::Entry) {
             // A run of unnamed entries keeps only its first.
             if (line.writtenNameLength == 0 && previous && previous->name.empty())
                 continue;
-            KeyIt key = AppendKey(*section, line.name);
-            key->value = std::move(line.value);
+            KeyIt key = AppendKey(*section, std::wstring(line.name));
+            key->value = line.value;
             key->hasValue = line.hasValue;
             previous = &*key;
         }
@@ -143,9 +166,10 @@ void IniDocument::Impl::Reindex()
     index.clear();
     for (SectionIt s = sections.begin(); s != sections.end(); ++s) {
         index[ini::Fold(s->name)].push_back(s);
+        s->indexed = false;
         s->index.clear();
-        for (KeyIt k = s->keys.begin(); k != s->keys.end(); ++k)
-            s->index[ini::Fold(k->name)].push_back(k);
+        if (s->keys.size() > kListedKeys)
+            IndexKeys(*s);
     }
 }
 
@@ -180,10 +204,10 @@ std::wstring IniDocument::Impl::Serialize() const
     return text;
 }
 
-SectionIt IniDocument::Impl::AppendSection(const std::wstring& name)
+SectionIt IniDocument::Impl::AppendSection(std::wstring name)
 {
-    SectionIt s = sections.insert(sections.end(), Section{name, {}, {}});
-    index[ini::Fold(name)].push_back(s);
+    SectionIt s = sections.insert(sections.end(), Section{std::move(name), {}, false, {}});
+    index[ini::Fold(s->name)].push_back(s);
     return s;
 }
 
@@ -198,37 +222,57 @@ void IniDocument::Impl::EraseSection(SectionIt section)
     sections.erase(section);
 }
 
-KeyIt IniDocument::Impl::AppendKey(Section& section, const std::wstring& name)
+KeyIt IniDocument::Impl::AppendKey(Section& section, std::wstring name)
 {
-    KeyIt k = section.keys.insert(section.keys.end(), Key{name, {}, false});
-    section.index[ini::Fold(name)].push_back(k);
+    KeyIt k = section.keys.insert(section.keys.end(), Key{std::move(name), {}, false});
+    if (section.indexed)
+        section.index[ini::Fold(k->name)].push_back(k);
+    else if (section.keys.size() > kListedKeys)
+        IndexKeys(section);
     return k;
 }
 
 void IniDocument::Impl::EraseKey(Section& section, KeyIt key)
 {
-    auto& same = section.index[ini::Fold(key->name)];
-    for (auto it = same.begin(); it != same.end(); ++it)
-        if (*it == key) {
-            same.erase(it);
-            break;
-        }
+    if (section.indexed) {
+        auto& same = section.index[ini::Fold(key->name)];
+        for (auto it = same.begin(); it != same.end(); ++it)
+            if (*it == key) {
+                same.erase(it);
+                break;
+            }
+    }
     section.keys.erase(key);
 }
 
 // Only the last key or section changes its name, so it stays last among its namesakes.
-void IniDocument::Impl::RenameLastKey(Section& section, KeyIt key, const std::wstring& name)
+void IniDocument::Impl::RenameLastKey(Section& section, KeyIt key, std::wstring name)
 {
-    section.index[ini::Fold(key->name)].pop_back();
-    key->name = name;
-    section.index[ini::Fold(name)].push_back(key);
+    if (section.indexed)
+        section.index[ini::Fold(key->name)].pop_back();
+    key->name = std::move(name);
+    if (section.indexed)
+        section.index[ini::Fold(key->name)].push_back(key);
 }
 
-void IniDocument::Impl::RenameLastSection(SectionIt section, const std::wstring& name)
+void IniDocument::Impl::RenameLastSection(SectionIt section, std::wstring name)
 {
     index[ini::Fold(section->name)].pop_back();
-    section->name = name;
-    index[ini::Fold(name)].push_back(section);
+    section->name = std::move(name);
+    index[ini::Fold(section->name)].push_back(section);
+}
+
+void IniDocument::Impl::IndexKeys(Section& section)
+{
+    for (KeyIt k = section.keys.begin(); k != section.keys.end(); ++k)
+        section.index[ini::Fold(k->name)].push_back(k);
+    section.indexed = true;
+}
+
+const std::wstring& IniDocument::Impl::LookupName(std::wstring_view name)
+{
+    ini::Fold(name, lookupName);
+    return lookupName;
 }
 
 SectionIt IniDocument::Impl::FindSection(const std::wstring& foldedName)
@@ -239,6 +283,9 @@ SectionIt IniDocument::Impl::FindSection(const std::wstring& foldedName)
 
 KeyIt IniDocument::Impl::FindKey(Section& section, const std::wstring& foldedName)
 {
+    if (!section.indexed)
+        return std::find_if(section.keys.begin(), section.keys.end(),
+                            [&](const Key& k) { return ini::FoldsTo(k.name, foldedName); });
     auto found = section.index.find(foldedName);
     return found == section.index.end() || found->second.empty() ? section.keys.end() : found->second.front();
 }
@@ -248,16 +295,24 @@ KeyIt IniDocument::Impl::FindKey(Section& section, const std::wstring& foldedNam
 const Key* IniDocument::Impl::Lookup(const std::string& section, const std::string& key)
 {
     Settle();
-    SectionIt s = FindSection(ini::Fold(ini::Trim(ini::WrittenText(section))));
+    if (!lastRead.valid || lastRead.section != section) {
+        ini::WrittenText(section, sectionText);
+        lastRead.found = FindSection(LookupName(ini::Trim(sectionText)));
+        lastRead.section = section;
+        lastRead.valid = true;
+    }
+    const SectionIt s = lastRead.found;
     if (s == sections.end())
         return nullptr;
-    KeyIt k = FindKey(*s, ini::Fold(ini::Trim(ini::WrittenText(key))));
+    ini::WrittenText(key, keyText);
+    KeyIt k = FindKey(*s, LookupName(ini::Trim(keyText)));
     return k == s->keys.end() ? nullptr : &*k;
 }
 
 void IniDocument::Impl::BeginChange()
 {
     Settle();
+    lastRead.valid = false;
     hasNewSection = hasWrittenKey = hasRemoval = false;
 }
 
@@ -302,7 +357,7 @@ void IniDocument::Impl::Settle()
 
     // First decide, without changing anything, whether the written lines parse back in place.
     bool renameSection = false;
-    std::wstring sectionName;
+    std::wstring_view sectionName;
     if (hasNewSection) {
         if (newSection->name.empty() && newSection != sections.begin()) {
             Reparse();
@@ -316,8 +371,10 @@ void IniDocument::Impl::Settle()
     bool rewriteKey = false;
     if (hasWrittenKey) {
         Section& s = *writtenKeySection;
-        const std::wstring line = writtenKey->name + L"=" + writtenKey->value;
-        keyLine = ini::ParseLine(line.data(), line.data() + line.size());
+        lineText.assign(writtenKey->name);
+        lineText += L'=';
+        lineText += writtenKey->value;
+        keyLine = ini::ParseLine(lineText);
         const bool last = std::next(writtenKey) == s.keys.end();
         bool inPlace = keyLine.kind == ini::Line::Entry && (keyLine.name == writtenKey->name || last);
         if (inPlace && keyLine.writtenNameLength == 0) {
@@ -346,7 +403,7 @@ void IniDocument::Impl::Settle()
         hasRawSection = true;
         rawSection = newSection;
         rawSectionName = newSection->name;
-        RenameLastSection(newSection, sectionName);
+        RenameLastSection(newSection, std::wstring(sectionName));
     }
     if (rewriteKey) {
         hasRawKey = true;
@@ -354,7 +411,7 @@ void IniDocument::Impl::Settle()
         rawKeyName = writtenKey->name;
         rawKeyValue = writtenKey->value;
         if (keyLine.name != writtenKey->name)
-            RenameLastKey(*writtenKeySection, writtenKey, keyLine.name);
+            RenameLastKey(*writtenKeySection, writtenKey, std::wstring(keyLine.name));
         writtenKey->value = keyLine.value;
     }
 
@@ -428,9 +485,16 @@ std::string IniDocument::ToBytes() const
 
 std::string IniDocument::Get(const std::string& section, const std::string& key, const std::string& fallback) const
 {
-    const Key* k = impl_->Lookup(section, key);
-    std::wstring value = k && k->hasValue ? k->value : ini::DefaultText(ini::ArgumentText(fallback));
-    return text::Narrow(ini::CopyEntry(value, value.size() + 1));
+    Impl& d = *impl_;
+    const Key* k = d.Lookup(section, key);
+    std::wstring_view value;
+    if (k && k->hasValue) {
+        value = k->value;
+    } else {
+        ini::ArgumentText(fallback, d.valueText);
+        value = ini::DefaultText(d.valueText);
+    }
+    return ini::AnsiText(ini::CopiedEntry(value, value.size() + 1));
 }
 
 bool IniDocument::Has(const std::string& section, const std::string& key) const
@@ -444,7 +508,7 @@ int IniDocument::GetInt(const std::string& section, const std::string& key, int 
     const Key* k = impl_->Lookup(section, key);
     if (!k || !k->hasValue)
         return fallback;
-    std::wstring digits = ini::CopyEntry(k->value, ini::kIntBufferSize);
+    const std::wstring_view digits = ini::CopiedEntry(k->value, ini::kIntBufferSize);
     return digits.empty() ? fallback : ini::ParseInteger(digits);
 }
 
@@ -452,24 +516,25 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
 {
     Impl& d = *impl_;
     d.BeginChange();
-    const std::wstring sectionName = ini::WrittenText(section);
-    const std::wstring keyName = ini::WrittenText(key);
+    ini::WrittenText(section, d.sectionText);
+    ini::WrittenText(key, d.keyText);
+    ini::WrittenText(value, d.valueText);
 
     // Names are looked up trimmed but created with only their leading blanks removed.
-    SectionIt s = d.FindSection(ini::Fold(ini::Trim(sectionName)));
+    SectionIt s = d.FindSection(d.LookupName(ini::Trim(d.sectionText)));
     if (s == d.sections.end()) {
-        s = d.AppendSection(ini::TrimLeft(sectionName));
+        s = d.AppendSection(std::wstring(ini::TrimLeft(d.sectionText)));
         d.hasNewSection = true;
         d.newSection = s;
     }
-    KeyIt k = Impl::FindKey(*s, ini::Fold(ini::Trim(keyName)));
+    KeyIt k = Impl::FindKey(*s, d.LookupName(ini::Trim(d.keyText)));
     if (k == s->keys.end())
-        k = d.AppendKey(*s, ini::TrimLeft(keyName));
+        k = d.AppendKey(*s, std::wstring(ini::TrimLeft(d.keyText)));
 
-    std::wstring newValue = ini::TrimLeft(ini::WrittenText(value));
+    const std::wstring_view newValue = ini::TrimLeft(d.valueText);
     if (k->hasValue && k->value == newValue)
         return;
-    k->value = std::move(newValue);
+    k->value = newValue;
     k->hasValue = true;
     d.hasWrittenKey = true;
     d.writtenKeySection = s;
@@ -482,10 +547,12 @@ void IniDocument::RemoveKey(const std::string& section, const std::string& key)
 {
     Impl& d = *impl_;
     d.BeginChange();
-    auto sameName = d.index.find(ini::Fold(ini::WrittenText(section)));
+    ini::WrittenText(section, d.sectionText);
+    auto sameName = d.index.find(d.LookupName(d.sectionText));
     if (sameName == d.index.end())
         return;
-    const std::wstring foldedKey = ini::Fold(ini::WrittenText(key));
+    ini::WrittenText(key, d.keyText);
+    const std::wstring& foldedKey = d.LookupName(d.keyText);
     for (SectionIt s : sameName->second) {
         KeyIt k = Impl::FindKey(*s, foldedKey);
         if (k == s->keys.end())
@@ -503,7 +570,8 @@ void IniDocument::RemoveSection(const std::string& section)
 {
     Impl& d = *impl_;
     d.BeginChange();
-    SectionIt s = d.FindSection(ini::Fold(ini::WrittenText(section)));
+    ini::WrittenText(section, d.sectionText);
+    SectionIt s = d.FindSection(d.LookupName(d.sectionText));
     if (s == d.sections.end())
         return;
     d.EraseSection(s);

@@ -9,13 +9,14 @@ namespace ini {
 
 namespace {
 
-std::wstring FromUtf8(const char* data, size_t size)
+std::wstring Decode(UINT codePage, const char* data, size_t size)
 {
-    if (size == 0)
-        return std::wstring();
-    int n = MultiByteToWideChar(CP_UTF8, 0, data, static_cast<int>(size), nullptr, 0);
-    std::wstring wide(n, L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, data, static_cast<int>(size), &wide[0], n);
+    // Neither code page gives more UTF-16 units than it has bytes.
+    std::wstring wide(size, L'\0');
+    const int n = size == 0 ? 0
+                            : MultiByteToWideChar(codePage, 0, data, static_cast<int>(size), &wide[0],
+                                                  static_cast<int>(size));
+    wide.resize(static_cast<size_t>(n));
     return wide;
 }
 
@@ -29,12 +30,14 @@ std::string ToUtf8(const std::wstring& s)
     return bytes;
 }
 
-std::wstring CutAtNul(std::wstring s)
+std::wstring_view CutAtNul(std::wstring_view s)
 {
-    size_t nul = s.find(L'\0');
-    if (nul != std::wstring::npos)
-        s.erase(nul);
-    return s;
+    return s.substr(0, s.find(L'\0'));
+}
+
+wchar_t FoldChar(wchar_t c)
+{
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
 }
 
 } // namespace
@@ -66,7 +69,7 @@ std::wstring DecodeFile(const std::string& bytes, Encoding* encoding)
     const size_t size = bytes.size() - mark;
     switch (*encoding) {
     case Encoding::Utf8:
-        return FromUtf8(data, size);
+        return Decode(CP_UTF8, data, size);
     case Encoding::Utf16Le:
     case Encoding::Utf16Be: {
         // An odd last byte is no whole character; the platform reads past its buffer there.
@@ -82,7 +85,7 @@ std::wstring DecodeFile(const std::string& bytes, Encoding* encoding)
     case Encoding::Ansi:
         break;
     }
-    return text::Widen(std::string(data, size));
+    return Decode(text::kCodePage, data, size);
 }
 
 std::string EncodeFile(const std::wstring& text, Encoding encoding)
@@ -116,17 +119,16 @@ bool IsBlank(wchar_t c)
     return (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x20;
 }
 
-std::wstring Trim(const std::wstring& s)
+std::wstring_view Trim(std::wstring_view s)
 {
-    size_t begin = 0, end = s.size();
-    while (begin < end && IsBlank(s[begin]))
-        ++begin;
-    while (end > begin && IsBlank(s[end - 1]))
+    s = TrimLeft(s);
+    size_t end = s.size();
+    while (end > 0 && IsBlank(s[end - 1]))
         --end;
-    return s.substr(begin, end - begin);
+    return s.substr(0, end);
 }
 
-std::wstring TrimLeft(const std::wstring& s)
+std::wstring_view TrimLeft(std::wstring_view s)
 {
     size_t begin = 0;
     while (begin < s.size() && IsBlank(s[begin]))
@@ -134,54 +136,59 @@ std::wstring TrimLeft(const std::wstring& s)
     return s.substr(begin);
 }
 
-std::wstring Fold(const std::wstring& name)
+std::wstring Fold(std::wstring_view name)
 {
-    std::wstring folded = name;
-    for (wchar_t& c : folded)
-        if (c >= L'A' && c <= L'Z')
-            c = static_cast<wchar_t>(c + (L'a' - L'A'));
+    std::wstring folded;
+    Fold(name, folded);
     return folded;
 }
 
-Line ParseLine(const wchar_t* begin, const wchar_t* end)
+void Fold(std::wstring_view name, std::wstring& folded)
 {
-    while (begin < end && IsBlank(*begin))
-        ++begin;
-    while (end > begin && IsBlank(end[-1]))
-        --end;
+    folded.assign(name);
+    for (wchar_t& c : folded)
+        c = FoldChar(c);
+}
+
+bool FoldsTo(std::wstring_view name, std::wstring_view folded)
+{
+    if (name.size() != folded.size())
+        return false;
+    for (size_t i = 0; i < name.size(); ++i)
+        if (FoldChar(name[i]) != folded[i])
+            return false;
+    return true;
+}
+
+Line ParseLine(std::wstring_view text)
+{
+    text = Trim(text);
     Line line;
-    if (begin == end)
+    if (text.empty())
         return line;
 
-    if (*begin == L'[') {
+    if (text.front() == L'[') {
         // The name ends at the last ']' of the line; without one the line is an entry.
-        const wchar_t* close = end;
-        while (close > begin && close[-1] != L']')
-            --close;
-        if (close > begin + 1) {
+        const size_t close = text.rfind(L']');
+        if (close != std::wstring_view::npos) {
             line.kind = Line::Header;
-            line.name = CutAtNul(Trim(std::wstring(begin + 1, close - 1)));
+            line.name = CutAtNul(Trim(text.substr(1, close - 1)));
             return line;
         }
     }
 
     line.kind = Line::Entry;
-    const wchar_t* equals = begin;
-    while (equals < end && *equals != L'=')
-        ++equals;
-    const wchar_t* nameEnd = end;
-    if (equals < end) {
+    size_t nameEnd = text.size();
+    const size_t equals = text.find(L'=');
+    if (equals != std::wstring_view::npos) {
         nameEnd = equals;
-        while (nameEnd > begin && IsBlank(nameEnd[-1]))
+        while (nameEnd > 0 && IsBlank(text[nameEnd - 1]))
             --nameEnd;
-        const wchar_t* value = equals + 1;
-        while (value < end && IsBlank(*value))
-            ++value;
-        line.value = CutAtNul(std::wstring(value, end));
+        line.value = CutAtNul(TrimLeft(text.substr(equals + 1)));
         line.hasValue = true;
     }
-    line.writtenNameLength = static_cast<size_t>(nameEnd - begin);
-    line.name = CutAtNul(std::wstring(begin, nameEnd));
+    line.writtenNameLength = nameEnd;
+    line.name = CutAtNul(text.substr(0, nameEnd));
     return line;
 }
 

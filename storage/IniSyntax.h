@@ -4,6 +4,7 @@
 // line means. The platform parses in wide characters, so a GBK trail byte that equals '[',
 // ']', '=' or '\\' never reaches these rules as that character.
 #include <string>
+#include <string_view>
 
 namespace storage {
 namespace ini {
@@ -21,23 +22,27 @@ std::string EncodeFile(const std::wstring& text, Encoding encoding);
 // Tab, line feed, vertical tab, form feed, carriage return, ^Z (the old DOS end of file)
 // and space; nothing else, not even the ideographic space.
 bool IsBlank(wchar_t c);
-std::wstring Trim(const std::wstring& s);
-std::wstring TrimLeft(const std::wstring& s);
+std::wstring_view Trim(std::wstring_view s);
+std::wstring_view TrimLeft(std::wstring_view s);
 
-// The form in which two names compare equal: only ASCII letters ignore case.
-std::wstring Fold(const std::wstring& name);
+// The form in which two names compare equal: only ASCII letters ignore case. The second
+// form replaces the content of `folded`, whose storage a caller can reuse from call to call;
+// FoldsTo compares a name with a folded one without making its folded form.
+std::wstring Fold(std::wstring_view name);
+void Fold(std::wstring_view name, std::wstring& folded);
+bool FoldsTo(std::wstring_view name, std::wstring_view folded);
 
-// One line of a file, without its line break.
+// One line of a file, without its line break. Name and value point into the line's text.
 struct Line {
     enum Kind { Blank, Header, Entry } kind = Blank;
-    std::wstring name;
-    std::wstring value;
+    std::wstring_view name;
+    std::wstring_view value;
     bool hasValue = false;
     // The length of the name as written, before it is cut at a NUL character; the rule
     // that drops repeated unnamed entries looks at this length.
     size_t writtenNameLength = 0;
 };
-Line ParseLine(const wchar_t* begin, const wchar_t* end);
+Line ParseLine(std::wstring_view text);
 
 } // namespace ini
 } // namespace storage

@@ -4,57 +4,82 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 
 namespace storage {
 namespace ini {
 
-std::wstring ArgumentText(const std::string& s)
+namespace {
+
+bool IsLeadByte(char c)
 {
-    size_t end = s.find('\0');
-    if (end == std::string::npos)
-        end = s.size();
+    // Asked of the system once for every byte value: reads ask it of every byte they convert.
+    static const std::array<bool, 256> lead = [] {
+        std::array<bool, 256> table{};
+        for (size_t b = 0; b < table.size(); ++b)
+            table[b] = IsDBCSLeadByteEx(text::kCodePage, static_cast<BYTE>(b)) != FALSE;
+        return table;
+    }();
+    return lead[static_cast<unsigned char>(c)];
+}
+
+// `s` as a C string, up to its first NUL (or line break, when `lineBreakEnds`), and without
+// a lead byte that would end it.
+void WidenArgument(const std::string& s, bool lineBreakEnds, std::wstring& wide)
+{
+    size_t end = 0;
+    while (end < s.size() && s[end] != '\0' && !(lineBreakEnds && (s[end] == '\r' || s[end] == '\n')))
+        ++end;
     for (size_t i = 0; i < end; ++i) {
-        if (IsDBCSLeadByteEx(text::kCodePage, static_cast<BYTE>(s[i]))) {
+        if (IsLeadByte(s[i])) {
             if (i + 1 == end)
                 end = i;
             else
                 ++i;
         }
     }
-    return text::Widen(s.substr(0, end));
+    // No character of the code page gives more UTF-16 units than it has bytes.
+    wide.resize(end);
+    const int n = end == 0 ? 0
+                           : MultiByteToWideChar(text::kCodePage, 0, s.data(), static_cast<int>(end), &wide[0],
+                                                 static_cast<int>(end));
+    wide.resize(static_cast<size_t>(n));
 }
 
-std::wstring WrittenText(const std::string& s)
+} // namespace
+
+void ArgumentText(const std::string& s, std::wstring& wide)
 {
-    return ArgumentText(s.substr(0, s.find_first_of("\r\n")));
+    WidenArgument(s, false, wide);
 }
 
-std::wstring DefaultText(std::wstring fallback)
+void WrittenText(const std::string& s, std::wstring& wide)
+{
+    WidenArgument(s, true, wide);
+}
+
+std::wstring_view DefaultText(std::wstring_view fallback)
 {
     size_t end = fallback.size();
     while (end > 1 && fallback[end - 1] == L' ')
         --end;
-    fallback.erase(end);
-    return fallback;
+    return fallback.substr(0, end);
 }
 
-std::wstring CopyEntry(const std::wstring& value, size_t size)
+std::wstring_view CopiedEntry(std::wstring_view value, size_t size)
 {
-    size_t begin = 0;
-    bool quoted = false;
-    if (value.size() > 1 && (value[0] == L'\'' || value[0] == L'"') && value.back() == value[0]) {
-        quoted = true;
-        begin = 1;
-    }
-    const size_t rest = value.size() - begin;
-    std::wstring copy = value.substr(begin, size - 1);
+    const bool quoted = value.size() > 1 && (value[0] == L'\'' || value[0] == L'"') && value.back() == value[0];
+    if (quoted)
+        value.remove_prefix(1);
+    const size_t rest = value.size();
+    std::wstring_view copy = value.substr(0, size - 1);
     if (quoted && size >= rest)
-        copy.pop_back();
+        copy.remove_suffix(1);
     return copy;
 }
 
-int ParseInteger(const std::wstring& s)
+int ParseInteger(std::wstring_view s)
 {
     size_t i = 0;
     while (i < s.size() && s[i] <= L' ')
@@ -83,6 +108,25 @@ int ParseInteger(const std::wstring& s)
         total = total * base + static_cast<uint32_t>(digit);
     }
     return static_cast<int>(minus ? 0u - total : total);
+}
+
+std::string AnsiText(std::wstring_view s)
+{
+    if (s.empty())
+        return std::string();
+    const int size = static_cast<int>(s.size());
+    // Most values are short: converted once into a buffer that holds any text of their
+    // length, as no character takes more than two bytes.
+    char shortText[256];
+    if (s.size() <= sizeof shortText / 2) {
+        const int n = WideCharToMultiByte(text::kCodePage, 0, s.data(), size, shortText, sizeof shortText, nullptr,
+                                          nullptr);
+        return std::string(shortText, static_cast<size_t>(n));
+    }
+    const int n = WideCharToMultiByte(text::kCodePage, 0, s.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string ansi(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(text::kCodePage, 0, s.data(), size, &ansi[0], n, nullptr, nullptr);
+    return ansi;
 }
 
 } // namespace ini
