@@ -1,4 +1,4 @@
-#include "LocalServer.h"
+#include "support/LocalServer.h"
 
 #include <windows.h>
 
@@ -6,13 +6,9 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace update_test {
+namespace testing_support {
 
 namespace {
-
-using testing_support::PathExists;
-using testing_support::ReadFileBytes;
-using testing_support::WriteFileBytes;
 
 // Arguments: kind, directory to serve, file that holds "pid port" while it listens. On
 // SIGTERM it closes its port and then removes that file. Its output goes nowhere, so that
@@ -123,4 +119,4 @@ void UnsetProxies()
     }
 }
 
-} // namespace update_test
+} // namespace testing_support

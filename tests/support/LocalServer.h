@@ -1,12 +1,13 @@
 #pragma once
-// HTTP servers on 127.0.0.1 for the update tests, each a Python process of its own. Under
-// Wine a Linux program starts from its Z: path, but its process handle cannot be waited
-// on or terminated, so the server reports its own pid and is stopped with kill.
+// HTTP servers on 127.0.0.1 for the tests of the update check, each a Python process of
+// its own. Under Wine a Linux program starts from its Z: path, but its process handle
+// cannot be waited on or terminated, so the server reports its own pid and is stopped
+// with kill.
 #include <string>
 
 #include "support/Scratch.h"
 
-namespace update_test {
+namespace testing_support {
 
 class LocalServer {
 public:
@@ -25,7 +26,7 @@ public:
     std::string Url(const std::string& path) const;
 
 private:
-    testing_support::ScratchDir work_;
+    ScratchDir work_;
     std::string info_;
     int pid_ = 0;
     int port_ = 0;
@@ -38,4 +39,4 @@ int UnusedPort();
 // 127.0.0.1 to the proxy they name.
 void UnsetProxies();
 
-} // namespace update_test
+} // namespace testing_support

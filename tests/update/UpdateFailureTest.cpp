@@ -10,7 +10,7 @@
 namespace {
 
 using testing_support::PathExists;
-using update_test::LocalServer;
+using testing_support::LocalServer;
 
 class UpdateFailureTest : public update_test::UpdateFixture {
 protected:
@@ -47,7 +47,7 @@ protected:
 
 TEST_F(UpdateFailureTest, NothingListening)
 {
-    EXPECT_LT(ExpectNetworkFailure("http://127.0.0.1:" + std::to_string(update_test::UnusedPort()) +
+    EXPECT_LT(ExpectNetworkFailure("http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()) +
                                    "/update/update.ini"),
               10000u);
 }

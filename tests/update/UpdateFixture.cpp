@@ -7,6 +7,7 @@
 
 namespace update_test {
 
+using testing_support::LocalServer;
 using testing_support::TestProgramDir;
 using testing_support::ToolPath;
 using testing_support::WriteFileBytes;
@@ -18,7 +19,7 @@ std::string FileUrl(const std::string& name)
 
 void UpdateFixture::SetUp()
 {
-    UnsetProxies();
+    testing_support::UnsetProxies();
     wwwDir_ = scratch_ / "www\\";
     ASSERT_TRUE(CreateDirectoryA(wwwDir_.c_str(), nullptr));
     ASSERT_TRUE(CreateDirectoryA((wwwDir_ + "update").c_str(), nullptr));

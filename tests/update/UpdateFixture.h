@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "LocalServer.h"
 #include "framework/MessageBox.h"
+#include "support/LocalServer.h"
 #include "support/Scratch.h"
 
 namespace update_test {
@@ -58,7 +58,7 @@ protected:
     testing_support::ScratchDir scratch_;
     std::string programDir_;
     std::string wwwDir_;
-    std::unique_ptr<LocalServer> server_;
+    std::unique_ptr<testing_support::LocalServer> server_;
 };
 
 } // namespace update_test
