@@ -9,6 +9,7 @@
 
 namespace {
 
+using e2e::Box;
 using e2e::Line;
 using e2e::ProgramUnderTest;
 
@@ -56,11 +57,6 @@ const storage::DesktopConfig* Find(const storage::DeskSettings& settings, const 
     return nullptr;
 }
 
-// A message box of the program as the driver reports it.
-struct Box {
-    std::string handle, owner, icon, buttons, text;
-};
-
 class PartitionCommandsTest : public testing::Test {
 protected:
     void SetUp() override
@@ -91,13 +87,7 @@ protected:
     }
 
     // Waits for the program's box, answers it and reports what it showed.
-    Box AnswerBox(const std::string& answer)
-    {
-        const std::vector<Line> lines = program_.Drive({"--answer=" + answer, "wait-box", e2e::kBoxCaption});
-        if (lines.size() != 1 || lines[0].size() < 6)
-            return {};
-        return {lines[0][1], lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
-    }
+    Box AnswerBox(const std::string& answer) { return program_.AnswerBox(e2e::kBoxCaption, answer); }
 
     std::string OpenEditor(int command)
     {

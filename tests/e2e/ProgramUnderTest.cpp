@@ -1,5 +1,7 @@
 #include "ProgramUnderTest.h"
 
+#include "app/ProgramFiles.h"
+#include "icons/FileDigest.h"
 #include "icons/FileUtils.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 
 namespace e2e {
 
+using testing_support::LocalServer;
 using testing_support::PathExists;
 using testing_support::ReadFileBytes;
 using testing_support::TestProgramDir;
@@ -38,14 +41,17 @@ std::string Quoted(const std::string& argument)
     return out + "\"";
 }
 
-std::string ReadAll(HANDLE pipe)
+// Appends what the pipe holds now, without waiting for more.
+void ReadAvailable(HANDLE pipe, std::string& bytes)
 {
-    std::string bytes;
     char chunk[4096];
-    DWORD got = 0;
-    while (ReadFile(pipe, chunk, sizeof chunk, &got, nullptr) && got > 0)
+    DWORD available = 0;
+    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
+        DWORD got = 0;
+        if (!ReadFile(pipe, chunk, available < sizeof chunk ? available : sizeof chunk, &got, nullptr) || got == 0)
+            return;
         bytes.append(chunk, got);
-    return bytes;
+    }
 }
 
 std::string Unescape(const std::string& field)
@@ -103,26 +109,42 @@ std::string LaidOutProgramDir()
     return TestProgramDir() + "..\\..\\program";
 }
 
+// Where the server publishes the update information.
+constexpr char kUpdateInfoPath[] = "update/update.ini";
+
 } // namespace
 
-ProgramUnderTest::ProgramUnderTest()
+std::string FileUrl(const std::string& name)
 {
-    if (!icons::CopyTree(LaidOutProgramDir(), dir_.path()))
+    return "http://files.lanyue-desk.example/files/" + name;
+}
+
+ProgramUnderTest::ProgramUnderTest(const std::string& subDir)
+    : programDir_(scratch_ / subDir), updateServer_(LocalServer::Kind::kFiles, www_.path())
+{
+    if (!icons::CopyTree(LaidOutProgramDir(), programDir_))
         throw std::runtime_error("cannot copy the program directory " + LaidOutProgramDir());
-    for (const char* leftover : {"desk.ini", "desk_calls.log"})
-        DeleteFileA((dir_ / leftover).c_str());
-    if (!CopyFileA(BuiltProgram().c_str(), (dir_ / "配置程序.exe").c_str(), FALSE) ||
-        !CopyFileA(ToolPath("desk.dll").c_str(), (dir_ / "desk.dll").c_str(), FALSE))
+    // What the run command or an earlier run may have left there.
+    for (const char* leftover : {"desk.ini", "desk_calls.log", "deskupdate.ini", "update.ini"})
+        DeleteFileA((programDir_ + leftover).c_str());
+    if (!CopyFileA(BuiltProgram().c_str(), (programDir_ + "配置程序.exe").c_str(), FALSE) ||
+        !CopyFileA(ToolPath("desk.dll").c_str(), (programDir_ + "desk.dll").c_str(), FALSE))
         throw std::runtime_error("cannot copy the program or the recording desk.dll");
-    // The start-up update check asks a local port where nothing listens, and finds
-    // nothing to renew at once.
-    WriteFileBytes(dir_ / "deskupdate.ini", "[Config]\r\nUpdateModel=0\r\n"
-                                            "UpdateUrl=http://127.0.0.1:9/update.ini\r\n"
-                                            "UpdateUrl1=http://127.0.0.1:9/Update.xml\r\n"
-                                            "UpdateUrl2=http://127.0.0.1:9/Update.xml\r\n");
+
+    // The program inherits this environment; a proxy would take the requests for 127.0.0.1.
+    testing_support::UnsetProxies();
+    if (!CreateDirectoryA((www_ / "update").c_str(), nullptr))
+        throw std::runtime_error("cannot create the update server's directory");
+    PublishUpdate(ProductFilesAsTheyAre());
+    PointUpdateCheckAt(updateServer_.Url(kUpdateInfoPath));
 }
 
 ProgramUnderTest::~ProgramUnderTest()
+{
+    EndProcess();
+}
+
+void ProgramUnderTest::EndProcess()
 {
     if (!process_.hProcess)
         return;
@@ -132,15 +154,17 @@ ProgramUnderTest::~ProgramUnderTest()
     }
     CloseHandle(process_.hProcess);
     CloseHandle(process_.hThread);
+    process_ = {};
 }
 
 void ProgramUnderTest::Start(const std::string& arguments)
 {
-    const std::string program = dir_ / "配置程序.exe";
+    EndProcess();
+    const std::string program = programDir_ + "配置程序.exe";
     std::string commandLine = Quoted(program) + (arguments.empty() ? "" : " " + arguments);
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
-    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, dir_.path().c_str(),
+    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, programDir_.c_str(),
                         &startup, &process_))
         throw std::runtime_error("cannot start " + program);
 }
@@ -184,10 +208,17 @@ int ProgramUnderTest::RunDriver(const std::vector<std::string>& arguments, DWORD
         err = "cannot start " + driver;
         return -1;
     }
-    // The driver writes little; its error pipe is read once its output has ended.
-    out = ReadAll(outRead);
-    err = ReadAll(errRead);
-    WaitForSingleObject(driverProcess.hProcess, INFINITE);
+    // The pipes are read until the driver ends, not until they close: a process the
+    // driver causes to start (the system starts the desktop process for the first one
+    // that asks for the desktop window) keeps their write ends open as long as it lives.
+    out.clear();
+    err.clear();
+    do {
+        ReadAvailable(outRead, out);
+        ReadAvailable(errRead, err);
+    } while (WaitForSingleObject(driverProcess.hProcess, 10) == WAIT_TIMEOUT);
+    ReadAvailable(outRead, out);
+    ReadAvailable(errRead, err);
     DWORD code = 0;
     GetExitCodeProcess(driverProcess.hProcess, &code);
     CloseHandle(driverProcess.hProcess);
@@ -202,16 +233,86 @@ std::vector<Line> ProgramUnderTest::Drive(const std::vector<std::string>& argume
     std::string out, err;
     const int code = RunDriver(arguments, timeoutMs, out, err);
     if (code != 0) {
-        ADD_FAILURE() << "ui_driver " << arguments.at(0) << " failed (" << code << "): " << err;
+        ADD_FAILURE() << "ui_driver " << arguments.at(0) << " failed (" << code << "): " << err
+                      << "the program shows:\n" << ShownWindows();
         return {};
     }
     return ParseLines(out);
+}
+
+std::string ProgramUnderTest::ShownWindows()
+{
+    DWORD exitCode = 0;
+    if (process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(process_.hProcess, &exitCode))
+        return "nothing: it ended with exit code " + std::to_string(exitCode) + "\n";
+    std::string windows, box, err;
+    RunDriver({"windows"}, 1000, windows, err);
+    RunDriver({"wait-box", "*"}, 1, box, err);
+    return windows + box;
 }
 
 int ProgramUnderTest::DriveExpectingFailure(const std::vector<std::string>& arguments, DWORD timeoutMs)
 {
     std::string out, err;
     return RunDriver(arguments, timeoutMs, out, err);
+}
+
+Box ProgramUnderTest::WaitBox(const std::string& caption, DWORD timeoutMs)
+{
+    // A box that opens after its thread was busy for a while (a download waiting for its
+    // timeout) counts as a hung window's, whose texts cannot be read, until its message
+    // loop has run: the driver then fails at once, and is asked again.
+    const DWORD start = GetTickCount();
+    std::string out, err;
+    int code = RunDriver({"wait-box", caption}, timeoutMs, out, err);
+    for (DWORD elapsed; code != 0 && (elapsed = GetTickCount() - start) < timeoutMs;) {
+        Sleep(100);
+        code = RunDriver({"wait-box", caption}, timeoutMs - elapsed, out, err);
+    }
+    if (code != 0) {
+        ADD_FAILURE() << "ui_driver wait-box failed (" << code << "): " << err << "the program shows:\n"
+                      << ShownWindows();
+        return {};
+    }
+    const std::vector<Line> lines = ParseLines(out);
+    if (lines.size() != 1 || lines[0].size() != 6) {
+        ADD_FAILURE() << "the box \"" << caption << "\" was reported in an unknown form";
+        return {};
+    }
+    return {lines[0][1], lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
+}
+
+Box ProgramUnderTest::AnswerBox(const std::string& caption, const std::string& answer, DWORD timeoutMs)
+{
+    const Box box = WaitBox(caption, timeoutMs);
+    if (!box.handle.empty())
+        Drive({"answer-box", box.handle, answer});
+    return box;
+}
+
+void ProgramUnderTest::PublishUpdate(const std::vector<PublishedFile>& files)
+{
+    std::string info;
+    for (const PublishedFile& file : files)
+        info += "[" + file.name + "]\r\nMD5=" + file.md5 + "\r\nURL=" + file.url + "\r\n";
+    WriteFileBytes(www_ / kUpdateInfoPath, info);
+}
+
+std::vector<PublishedFile> ProgramUnderTest::ProductFilesAsTheyAre() const
+{
+    std::vector<PublishedFile> files;
+    for (const std::string& name : app::ProductFiles()) {
+        std::string md5;
+        if (icons::FileMd5(programDir_ + name, md5))
+            files.push_back({name, md5, FileUrl(name)});
+    }
+    return files;
+}
+
+void ProgramUnderTest::PointUpdateCheckAt(const std::string& address)
+{
+    WriteFileBytes(programDir_ + "deskupdate.ini", "[Config]\r\nUpdateModel=0\r\nUpdateUrl=" + address + "\r\n");
 }
 
 std::string ProgramUnderTest::DeskIniBytes() const
@@ -240,7 +341,7 @@ std::vector<std::string> ProgramUnderTest::SectionNames() const
 
 std::string ProgramUnderTest::RuntimeCalls() const
 {
-    const std::string log = dir_ / "desk_calls.log";
+    const std::string log = programDir_ + "desk_calls.log";
     return PathExists(log) ? ReadFileBytes(log) : std::string();
 }
 

@@ -1,27 +1,48 @@
 #pragma once
 // The real 配置程序.exe in a program directory of its own (the built program, the
 // recording desk.dll and the shipped pictures, in a scratch directory), started as its own
-// process and driven from outside by tools\ui_driver.exe.
+// process and driven from outside by tools\ui_driver.exe. Its start-up update check asks
+// a local HTTP server of its own.
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "support/LocalServer.h"
 #include "support/Scratch.h"
 
 namespace e2e {
 
 using Line = std::vector<std::string>; // the tab-separated fields of one output line
 
+// A message box of the program as the driver reports it.
+struct Box {
+    std::string handle, owner, icon, buttons, text;
+};
+
+// How the update information lists one product file.
+struct PublishedFile {
+    std::string name;
+    std::string md5;
+    std::string url;
+};
+
+// The address the update information gives for a product file.
+std::string FileUrl(const std::string& name);
+
 class ProgramUnderTest {
 public:
-    ProgramUnderTest();
+    // The program directory is `subDir` (ending with a backslash) of a scratch directory.
+    // The update server publishes the real digests of the product files found there, so
+    // that the check finds nothing to renew.
+    explicit ProgramUnderTest(const std::string& subDir = "");
     // A program still running is ended.
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
-    // Starts the program in its directory with `arguments` after its own path.
+    // Starts the program in its directory with `arguments` after its own path. A program
+    // started before must have ended.
     void Start(const std::string& arguments = "");
     // True with the exit code when the process ended within `ms`.
     bool WaitForExit(DWORD ms, DWORD& exitCode);
@@ -31,9 +52,21 @@ public:
     std::vector<Line> Drive(const std::vector<std::string>& arguments, DWORD timeoutMs = 10000);
     // The same for a command that is expected to fail: its exit code.
     int DriveExpectingFailure(const std::vector<std::string>& arguments, DWORD timeoutMs = 1000);
+    // Waits for the program's box with this caption and reports it; AnswerBox then presses
+    // `answer` ("ok", "yes", ...). A box that does not come fails the test and gives {}.
+    Box WaitBox(const std::string& caption, DWORD timeoutMs = 10000);
+    Box AnswerBox(const std::string& caption, const std::string& answer, DWORD timeoutMs = 10000);
 
-    const std::string& Dir() const { return dir_.path(); }
-    std::string DeskIniPath() const { return dir_ / "desk.ini"; }
+    // The update information the server publishes from now on.
+    void PublishUpdate(const std::vector<PublishedFile>& files);
+    // The product files in the program directory, in product order, with their real
+    // digests; missing files are left out.
+    std::vector<PublishedFile> ProductFilesAsTheyAre() const;
+    // Points the update check at another address, e.g. one where nothing answers.
+    void PointUpdateCheckAt(const std::string& address);
+
+    const std::string& Dir() const { return programDir_; }
+    std::string DeskIniPath() const { return programDir_ + "desk.ini"; }
     std::string DeskIniBytes() const;
     // A value as the platform reads it from desk.ini; "<missing>" when absent.
     std::string IniValue(const std::string& section, const std::string& key) const;
@@ -43,8 +76,14 @@ public:
 
 private:
     int RunDriver(const std::vector<std::string>& arguments, DWORD timeoutMs, std::string& out, std::string& err);
+    // The program's visible windows and a message box's text, for failure messages.
+    std::string ShownWindows();
+    void EndProcess();
 
-    testing_support::ScratchDir dir_;
+    testing_support::ScratchDir scratch_;
+    std::string programDir_;
+    testing_support::ScratchDir www_;
+    testing_support::LocalServer updateServer_;
     PROCESS_INFORMATION process_ = {};
 };
 

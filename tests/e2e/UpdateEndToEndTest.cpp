@@ -1,0 +1,218 @@
+// The start-up update check of the real program against a local update server: the
+// question and the hand-over to the updater, the refusal, the missing updater, and update
+// information that cannot be fetched.
+#include "ProgramUnderTest.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "support/LocalServer.h"
+#include "support/Scratch.h"
+
+namespace {
+
+using e2e::Box;
+using e2e::Line;
+using e2e::ProgramUnderTest;
+using e2e::PublishedFile;
+using testing_support::PathExists;
+using testing_support::ReadFileBytes;
+using testing_support::ToolPath;
+using testing_support::WriteFileBytes;
+
+constexpr char kQuestion[] = "检查到澜岳桌面有新的版本，是否需要更新？";
+constexpr char kUpdaterMissing[] = "文件丢失，请到澜岳桌面官网下载最新版本？";
+constexpr char kNetworkError[] = "网络链接错误！";
+constexpr char kUpdateCaption[] = "澜岳桌面更新提示";
+constexpr char kNoOwner[] = "0x00000000";
+// The digest of a newer version of a file than the program directory holds.
+constexpr char kNewerDigest[] = "0123456789abcdef0123456789abcdef";
+
+// The whole product: the updater stand-in as deskupdate.exe and a desk.exe of this test
+// beside the program and the recording desk.dll.
+void InstallUpdaterAndDeskExe(const ProgramUnderTest& program)
+{
+    ASSERT_TRUE(CopyFileA(ToolPath("updater_stub.exe").c_str(), (program.Dir() + "deskupdate.exe").c_str(), FALSE));
+    WriteFileBytes(program.Dir() + "desk.exe", "desk.exe of this test");
+}
+
+// Every present product file published with its real digest, in upper case (the check
+// ignores letter case), except desk.dll, which has a newer version.
+void PublishNewerDeskDll(ProgramUnderTest& program)
+{
+    std::vector<PublishedFile> files = program.ProductFilesAsTheyAre();
+    for (PublishedFile& file : files) {
+        CharUpperBuffA(&file.md5[0], static_cast<DWORD>(file.md5.size()));
+        if (file.name == "desk.dll")
+            file.md5 = kNewerDigest;
+    }
+    program.PublishUpdate(files);
+}
+
+void ExpectQuestion(const Box& box)
+{
+    EXPECT_EQ(kQuestion, box.text);
+    EXPECT_EQ(kNoOwner, box.owner);
+    EXPECT_EQ("question", box.icon);
+    EXPECT_EQ("yes,no", box.buttons);
+}
+
+// The program ended by itself (nobody closes a window in these tests) with exit code 0,
+// before any main window: that window writes desk.ini as soon as it opens.
+void ExpectEndedWithoutMainWindow(ProgramUnderTest& program)
+{
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(10000, exitCode)) << "the program is still running";
+    EXPECT_EQ(0u, exitCode);
+    EXPECT_FALSE(PathExists(program.DeskIniPath())) << "the main window opened";
+}
+
+// Waits for the main window, closes it and expects the program to end normally.
+void ExpectMainWindowThenClose(ProgramUnderTest& program)
+{
+    const std::vector<Line> window = program.Drive({"wait-window", e2e::kMainWindow}, 30000);
+    ASSERT_EQ(1u, window.size());
+    EXPECT_TRUE(PathExists(program.DeskIniPath()));
+    program.Drive({"close", window[0].at(1)});
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(10000, exitCode)) << "the program did not end with its window";
+    EXPECT_EQ(0u, exitCode);
+}
+
+// The stand-in's record of its starts, once a whole line is there (it runs on its own).
+std::string WaitForLog(const std::string& path)
+{
+    for (int i = 0; i < 200; ++i) {
+        if (PathExists(path)) {
+            const std::string log = ReadFileBytes(path);
+            if (log.size() >= 2 && log.compare(log.size() - 2, 2, "\r\n") == 0)
+                return log;
+        }
+        Sleep(50);
+    }
+    return std::string();
+}
+
+TEST(UpdateEndToEndTest, YesHandsOverToTheUpdaterCopyWithTheDeskDllAddress)
+{
+    // A blank in the program directory's path: the unquoted command line alone would name
+    // the decoy beside that directory.
+    const std::string subDir = "澜岳 桌面\\";
+    ProgramUnderTest program(subDir);
+    const std::string decoyDir = program.Dir().substr(0, program.Dir().size() - subDir.size());
+    ASSERT_TRUE(CopyFileA(ToolPath("updater_stub.exe").c_str(), (decoyDir + "澜岳.exe").c_str(), FALSE));
+    InstallUpdaterAndDeskExe(program);
+    const std::string updateDir = program.Dir() + "update\\";
+    const std::string copy = updateDir + "deskUpdate.exe";
+    ASSERT_TRUE(CreateDirectoryA(updateDir.c_str(), nullptr));
+    WriteFileBytes(copy, "an older updater");
+    PublishNewerDeskDll(program);
+
+    program.Start();
+    ExpectQuestion(program.AnswerBox(e2e::kBoxCaption, "yes", 30000));
+    ExpectEndedWithoutMainWindow(program);
+
+    EXPECT_EQ(ReadFileBytes(ToolPath("updater_stub.exe")), ReadFileBytes(copy)) << "the older copy was started";
+    EXPECT_EQ(copy + "\t" + copy + " " + e2e::FileUrl("desk.dll") + "\r\n",
+              WaitForLog(updateDir + "updater_calls.log"));
+    EXPECT_FALSE(PathExists(program.Dir() + "updater_calls.log")) << "the updater itself was started";
+    EXPECT_FALSE(PathExists(decoyDir + "updater_calls.log")) << "the decoy was started";
+}
+
+TEST(UpdateEndToEndTest, NoOpensTheMainWindowAndTheQuestionComesAgain)
+{
+    ProgramUnderTest program;
+    InstallUpdaterAndDeskExe(program);
+    PublishNewerDeskDll(program);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        DeleteFileA(program.DeskIniPath().c_str());
+        program.Start();
+        ExpectQuestion(program.AnswerBox(e2e::kBoxCaption, "no", 30000));
+        ExpectMainWindowThenClose(program);
+    }
+    EXPECT_FALSE(PathExists(program.Dir() + "update")) << "something was prepared for an update";
+    EXPECT_FALSE(PathExists(program.Dir() + "updater_calls.log"));
+}
+
+TEST(UpdateEndToEndTest, MissingUpdaterIsReportedAndTheProgramEnds)
+{
+    ProgramUnderTest program;
+    ASSERT_FALSE(PathExists(program.Dir() + "deskupdate.exe"));
+    PublishNewerDeskDll(program);
+
+    program.Start();
+    ExpectQuestion(program.AnswerBox(e2e::kBoxCaption, "yes", 30000));
+    const Box missing = program.AnswerBox(e2e::kBoxCaption, "ok");
+    EXPECT_EQ(kUpdaterMissing, missing.text);
+    EXPECT_EQ(kNoOwner, missing.owner);
+    EXPECT_EQ("exclamation", missing.icon);
+    EXPECT_EQ("ok", missing.buttons);
+    ExpectEndedWithoutMainWindow(program);
+    EXPECT_FALSE(PathExists(program.Dir() + "update\\deskUpdate.exe"));
+}
+
+// How long start-up waits for update information that cannot be fetched, against a start
+// whose check finds nothing to renew. The main window follows the one message.
+TEST(UpdateEndToEndTest, UnfetchableUpdateInformationCostsOneMessageAndABoundedWait)
+{
+    testing_support::LocalServer silent(testing_support::LocalServer::Kind::kSilent);
+    struct Case {
+        const char* server;
+        std::string address; // empty: the program's own server, publishing nothing to renew
+    };
+    const Case cases[] = {
+        {"publishing nothing to renew", ""},
+        {"nothing listening",
+         "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()) + "/update/update.ini"},
+        {"accepting and never answering", silent.Url("update/update.ini")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.server);
+        ProgramUnderTest program;
+        InstallUpdaterAndDeskExe(program);
+        std::vector<PublishedFile> files = program.ProductFilesAsTheyAre();
+        if (!c.address.empty()) {
+            // Were the program's own server asked, every file would be renewed.
+            for (PublishedFile& file : files)
+                file.md5 = kNewerDigest;
+            program.PointUpdateCheckAt(c.address);
+        }
+        program.PublishUpdate(files);
+
+        const DWORD started = GetTickCount();
+        program.Start();
+        DWORD untilMessage = 0;
+        if (!c.address.empty()) {
+            const Box failed = program.WaitBox(kUpdateCaption, 30000);
+            untilMessage = GetTickCount() - started;
+            EXPECT_EQ(kNetworkError, failed.text);
+            EXPECT_EQ(kNoOwner, failed.owner);
+            EXPECT_EQ("none", failed.icon);
+            EXPECT_EQ("ok", failed.buttons);
+            if (!failed.handle.empty())
+                program.Drive({"answer-box", failed.handle, "ok"});
+            EXPECT_LT(untilMessage, 10000u) << "start-up waited too long";
+        }
+        // A second message would keep the main window from opening.
+        const std::vector<Line> window = program.Drive({"wait-window", e2e::kMainWindow}, 30000);
+        const DWORD untilMainWindow = GetTickCount() - started;
+        ASSERT_EQ(1u, window.size());
+        EXPECT_EQ(c.address.empty(), PathExists(program.Dir() + "update.ini")) << "the information was saved";
+        if (c.address.empty())
+            std::printf("server %s: main window after %lu ms\n", c.server,
+                        static_cast<unsigned long>(untilMainWindow));
+        else
+            std::printf("server %s: message after %lu ms, main window after %lu ms\n", c.server,
+                        static_cast<unsigned long>(untilMessage), static_cast<unsigned long>(untilMainWindow));
+        program.Drive({"close", window[0].at(1)});
+        DWORD exitCode = 1;
+        ASSERT_TRUE(program.WaitForExit(10000, exitCode));
+        EXPECT_EQ(0u, exitCode);
+    }
+}
+
+} // namespace
