@@ -7,13 +7,16 @@ HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bash "$HERE/setup.sh"
 # shellcheck source=env.sh
 source "$HERE/env.sh"
+# shellcheck source=local-update.sh
+source "$HERE/local-update.sh"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 OUT=$ROOT/docs/screenshots
 DRIVER=$BUILD/bin/tools/ui_driver.exe
 WORK=$(mktemp -d)
 
 cleanup() {
-  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null
+  if [ -n "${APP_PID:-}" ]; then kill "$APP_PID" 2>/dev/null || true; fi
+  stop_update_server || true
   stop_started
   rm -rf "$WORK"
 }
@@ -34,8 +37,8 @@ iconv -f UTF-8 -t GBK >"$WORK/desk.ini" <<'INI'
 [分区配置]
 智能分区=开|<192.168.1.1-192.168.1.80>游戏区|<192.168.1.81-192.168.1.200>普通区|<192.168.1.201-192.168.1.250>包间区
 INI
-# Nothing listens on this port: the start-up update check finds nothing at once.
-printf '[Config]\r\nUpdateModel=0\r\nUpdateUrl=http://127.0.0.1:9/update.ini\r\n' >"$WORK/deskupdate.ini"
+# The start-up update check finds the directory's own digests: nothing to renew.
+serve_update_info "$WORK"
 
 (cd "$WORK" && exec wine "$WORK/配置程序.exe") >/dev/null 2>&1 &
 APP_PID=$!
