@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 
+#include "support/ProgramDirProbe.h"
 #include "app/ProgramFiles.h"
 #include "icons/FileDigest.h"
 #include "icons/FileUtils.h"
@@ -317,32 +318,22 @@ void ProgramUnderTest::PointUpdateCheckAt(const std::string& address)
 
 std::string ProgramUnderTest::DeskIniBytes() const
 {
-    return PathExists(DeskIniPath()) ? ReadFileBytes(DeskIniPath()) : std::string();
+    return testing_support::BytesOrEmpty(DeskIniPath());
 }
 
 std::string ProgramUnderTest::IniValue(const std::string& section, const std::string& key) const
 {
-    std::vector<char> value(1 << 16);
-    GetPrivateProfileStringA(section.c_str(), key.c_str(), "<missing>", value.data(),
-                             static_cast<DWORD>(value.size()), DeskIniPath().c_str());
-    return value.data();
+    return testing_support::PlatformIniValue(DeskIniPath(), section, key);
 }
 
 std::vector<std::string> ProgramUnderTest::SectionNames() const
 {
-    std::vector<char> buffer(1 << 16);
-    DWORD n = GetPrivateProfileSectionNamesA(buffer.data(), static_cast<DWORD>(buffer.size()),
-                                             DeskIniPath().c_str());
-    std::vector<std::string> names;
-    for (const char* p = buffer.data(); p < buffer.data() + n && *p; p += names.back().size() + 1)
-        names.emplace_back(p);
-    return names;
+    return testing_support::PlatformSectionNames(DeskIniPath());
 }
 
 std::string ProgramUnderTest::RuntimeCalls() const
 {
-    const std::string log = programDir_ + "desk_calls.log";
-    return PathExists(log) ? ReadFileBytes(log) : std::string();
+    return testing_support::RecordedRuntimeCalls(programDir_);
 }
 
 bool AnySectionEndsWith(const std::vector<std::string>& names, const std::string& suffix)
