@@ -52,14 +52,14 @@ void WaitWindow(const Args& args, const Options& options)
 
 void WaitGone(const Args& args, const Options& options)
 {
-    std::string spec = args[0];
-    bool byHandle = IsHandleSpec(spec);
-    HWND window = byHandle ? ParseHandle(spec) : nullptr;
+    std::string target = args[0];
+    bool byHandle = IsHandleText(target);
+    HWND window = byHandle ? ParseHandle(target) : nullptr;
     bool gone = WaitUntil(options.timeoutMs, [&] {
-        return byHandle ? !IsWindow(window) || !IsWindowVisible(window) : !FindTopLevel(spec, options.processId);
+        return byHandle ? !IsWindow(window) || !IsWindowVisible(window) : !FindTopLevel(target, options.processId);
     });
     if (!gone)
-        Fail("window %s still shown after %lu ms", spec.c_str(), options.timeoutMs);
+        Fail("window %s still shown after %lu ms", target.c_str(), options.timeoutMs);
 }
 
 BOOL CALLBACK PrintTopLevel(HWND window, LPARAM context)

@@ -34,16 +34,16 @@ BOOL CALLBACK MatchCaption(HWND window, LPARAM context)
 
 } // namespace
 
-bool IsHandleSpec(const std::string& spec)
+bool IsHandleText(const std::string& target)
 {
-    if (spec.size() < 3 || spec.compare(0, 2, "0x") != 0)
+    if (target.size() < 3 || target.compare(0, 2, "0x") != 0)
         return false;
-    return spec.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
+    return target.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string::npos;
 }
 
-HWND ParseHandle(const std::string& spec)
+HWND ParseHandle(const std::string& target)
 {
-    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(ParseNumber(spec, "window handle")));
+    return reinterpret_cast<HWND>(static_cast<UINT_PTR>(ParseNumber(target, "window handle")));
 }
 
 bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& done)
@@ -65,17 +65,17 @@ HWND FindTopLevel(const std::string& caption, DWORD processId)
     return search.found;
 }
 
-HWND ResolveWindow(const std::string& spec, const Options& options)
+HWND ResolveWindow(const std::string& target, const Options& options)
 {
-    if (IsHandleSpec(spec)) {
-        HWND window = ParseHandle(spec);
+    if (IsHandleText(target)) {
+        HWND window = ParseHandle(target);
         if (!IsWindow(window))
-            Fail("no window %s", spec.c_str());
+            Fail("no window %s", target.c_str());
         return window;
     }
     HWND window = nullptr;
-    if (!WaitUntil(options.timeoutMs, [&] { return (window = FindTopLevel(spec, options.processId)) != nullptr; }))
-        Fail("no visible window \"%s\" after %lu ms", spec.c_str(), options.timeoutMs);
+    if (!WaitUntil(options.timeoutMs, [&] { return (window = FindTopLevel(target, options.processId)) != nullptr; }))
+        Fail("no visible window \"%s\" after %lu ms", target.c_str(), options.timeoutMs);
     return window;
 }
 

@@ -20,10 +20,10 @@ bool WaitUntil(DWORD timeoutMs, const std::function<bool()>& done);
 HWND FindTopLevel(const std::string& caption, DWORD processId);
 
 // Whether a WINDOW argument is a handle, and the handle it gives.
-bool IsHandleSpec(const std::string& spec);
-HWND ParseHandle(const std::string& spec);
+bool IsHandleText(const std::string& target);
+HWND ParseHandle(const std::string& target);
 
-HWND ResolveWindow(const std::string& spec, const Options& options);
+HWND ResolveWindow(const std::string& target, const Options& options);
 HWND ResolveControl(HWND window, const std::string& id);
 
 // What a person could not do is refused: input to a control that is disabled or not shown.
