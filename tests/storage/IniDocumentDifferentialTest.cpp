@@ -100,6 +100,16 @@ struct ReadCase {
     std::vector<Query> queries;
 };
 
+// A section long enough to be searched through its key index, with keys repeated in
+// another letter case.
+std::string LargeSection()
+{
+    std::string file = "[big]\r\n";
+    for (int i = 0; i < 20; ++i)
+        file += "k" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+    return file + "K5=again\r\nk7=again\r\n[BIG]\r\nk1=second section\r\n";
+}
+
 std::vector<ReadCase> ReadCases()
 {
     const std::string gbkLong = [] {
@@ -109,6 +119,8 @@ std::vector<ReadCase> ReadCases()
         return v;
     }();
     return {
+        {"a large section with repeated keys", LargeSection(),
+         {{"big", "k5"}, {"BIG", "K7"}, {"big", "k19"}, {"Big", "K0"}, {"big", "k20"}, {"big", "k1"}}},
         {"blanks around names and '='",
          "  [ s ]  \r\n  k  =  v  \r\n\tk2\t=\t v2 \t\r\n[ 节 名 ]\r\n 键 = 值 \r\n",
          {{"节 名", "键"}, {" 节 名 ", "键 "}, {"节名", "键"}}},
@@ -287,6 +299,9 @@ std::vector<WriteCase> WriteCases()
 
     return {
         {"a new key in an existing section", kBase, {Set("a", "w", "4")}},
+        {"a large section with repeated keys", LargeSection(),
+         {Set("big", "K3", "x"), RemoveKey("big", "k5"), Check("big", "k5"), Set("BIG", "new", "1"),
+          RemoveKey("BIG", "k19"), Set("big", "K7", "changed"), RemoveKey("big", "k1"), Check("big", "k1")}},
         {"a new section at the end", kBase, {Set("c", "k", "v"), Set("c", "k2", "v2")}},
         {"an existing value changed", kBase, {Set("a", "x", "9"), Set("B", "Z", "8")}},
         {"an unchanged rewrite keeps the bytes", "[a]\nx = 1 \n\n[b]\nz=3", {Set("a", "x", "1"), Set("A", " x ", " 1")}},
