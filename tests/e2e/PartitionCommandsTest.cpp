@@ -178,10 +178,7 @@ TEST_F(PartitionCommandsTest, DeleteAfterTheQuestion)
     program_.Drive({"select-row", main_, "1006", "2"});
     program_.Drive({"command", main_, "32781"});
     const Box asked = AnswerBox("yes");
-    EXPECT_EQ("确定要将该分区删除吗？", asked.text);
-    EXPECT_EQ(main_, asked.owner);
-    EXPECT_EQ("yes,no", asked.buttons);
-    EXPECT_EQ("exclamation", asked.icon);
+    e2e::ExpectBox(asked, "确定要将该分区删除吗？", main_, "exclamation", "yes,no");
 
     // The rewrite and reload follow the answer; the list shows them when they are done.
     std::vector<std::string> names;
@@ -200,10 +197,7 @@ TEST_F(PartitionCommandsTest, TestRunReachesTheRuntimeWithThePartitionsName)
     program_.Drive({"select-row", main_, "1006", "1"});
     program_.Drive({"command", main_, "32784"});
     const Box asked = AnswerBox("yes");
-    EXPECT_EQ("立即应用[游戏区]的相关配置到本机上？\r\n亲，仅测试有效！", asked.text);
-    EXPECT_EQ(main_, asked.owner);
-    EXPECT_EQ("yes,no", asked.buttons);
-    EXPECT_EQ("question", asked.icon);
+    e2e::ExpectBox(asked, "立即应用[游戏区]的相关配置到本机上？\r\n亲，仅测试有效！", main_, "question", "yes,no");
 
     std::string calls;
     for (int i = 0; i < 50 && (calls = program_.RuntimeCalls()).empty(); ++i)

@@ -343,4 +343,13 @@ bool AnySectionEndsWith(const std::vector<std::string>& names, const std::string
     });
 }
 
+void ExpectBox(const Box& box, const std::string& text, const std::string& owner, const std::string& icon,
+               const std::string& buttons)
+{
+    EXPECT_EQ(text, box.text);
+    EXPECT_EQ(owner, box.owner);
+    EXPECT_EQ(icon, box.icon);
+    EXPECT_EQ(buttons, box.buttons);
+}
+
 } // namespace e2e

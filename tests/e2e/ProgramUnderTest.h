@@ -93,4 +93,8 @@ extern const char* const kBoxCaption;
 
 bool AnySectionEndsWith(const std::vector<std::string>& names, const std::string& suffix);
 
+// Checks everything a message box showed: its text, owner handle, icon and buttons.
+void ExpectBox(const Box& box, const std::string& text, const std::string& owner, const std::string& icon,
+               const std::string& buttons);
+
 } // namespace e2e

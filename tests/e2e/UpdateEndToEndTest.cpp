@@ -54,10 +54,7 @@ void PublishNewerDeskDll(ProgramUnderTest& program)
 
 void ExpectQuestion(const Box& box)
 {
-    EXPECT_EQ(kQuestion, box.text);
-    EXPECT_EQ(kNoOwner, box.owner);
-    EXPECT_EQ("question", box.icon);
-    EXPECT_EQ("yes,no", box.buttons);
+    e2e::ExpectBox(box, kQuestion, kNoOwner, "question", "yes,no");
 }
 
 // The program ended by itself (nobody closes a window in these tests) with exit code 0,
@@ -147,10 +144,7 @@ TEST(UpdateEndToEndTest, MissingUpdaterIsReportedAndTheProgramEnds)
     program.Start();
     ExpectQuestion(program.AnswerBox(e2e::kBoxCaption, "yes", 30000));
     const Box missing = program.AnswerBox(e2e::kBoxCaption, "ok");
-    EXPECT_EQ(kUpdaterMissing, missing.text);
-    EXPECT_EQ(kNoOwner, missing.owner);
-    EXPECT_EQ("exclamation", missing.icon);
-    EXPECT_EQ("ok", missing.buttons);
+    e2e::ExpectBox(missing, kUpdaterMissing, kNoOwner, "exclamation", "ok");
     ExpectEndedWithoutMainWindow(program);
     EXPECT_FALSE(PathExists(program.Dir() + "update\\deskUpdate.exe"));
 }
@@ -189,10 +183,7 @@ TEST(UpdateEndToEndTest, UnfetchableUpdateInformationCostsOneMessageAndABoundedW
         if (!c.address.empty()) {
             const Box failed = program.WaitBox(kUpdateCaption, 30000);
             untilMessage = GetTickCount() - started;
-            EXPECT_EQ(kNetworkError, failed.text);
-            EXPECT_EQ(kNoOwner, failed.owner);
-            EXPECT_EQ("none", failed.icon);
-            EXPECT_EQ("ok", failed.buttons);
+            e2e::ExpectBox(failed, kNetworkError, kNoOwner, "none", "ok");
             if (!failed.handle.empty())
                 program.Drive({"answer-box", failed.handle, "ok"});
             EXPECT_LT(untilMessage, 10000u) << "start-up waited too long";
