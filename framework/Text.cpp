@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdarg>
 #include <cstdio>
 
@@ -13,7 +14,7 @@ namespace {
 // (a cut character) counts as one character of its own.
 size_t NextChar(const std::string& s, size_t i)
 {
-    if (IsDBCSLeadByteEx(kCodePage, static_cast<BYTE>(s[i])) && i + 1 < s.size())
+    if (IsLeadByte(s[i]) && i + 1 < s.size())
         return i + 2;
     return i + 1;
 }
@@ -101,24 +102,50 @@ std::string Format(const char* format, ...)
     }
 }
 
+bool IsLeadByte(char c)
+{
+    // Asked of the system once for every byte value: text is stepped through byte by byte.
+    static const std::array<bool, 256> lead = [] {
+        std::array<bool, 256> table{};
+        for (size_t b = 0; b < table.size(); ++b)
+            table[b] = IsDBCSLeadByteEx(kCodePage, static_cast<BYTE>(b)) != FALSE;
+        return table;
+    }();
+    return lead[static_cast<unsigned char>(c)];
+}
+
+void WidenInto(std::string_view s, std::wstring& wide)
+{
+    // No character of the code page gives more UTF-16 units than it has bytes.
+    wide.resize(s.size());
+    const int n = s.empty() ? 0
+                            : MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), &wide[0],
+                                                  static_cast<int>(s.size()));
+    wide.resize(static_cast<size_t>(n));
+}
+
 std::wstring Widen(const std::string& s)
 {
-    if (s.empty())
-        return std::wstring();
-    int n = MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-    std::wstring wide(n, L'\0');
-    MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), &wide[0], n);
+    std::wstring wide;
+    WidenInto(s, wide);
     return wide;
 }
 
-std::string Narrow(const std::wstring& s)
+std::string Narrow(std::wstring_view s)
 {
     if (s.empty())
         return std::string();
-    int n = WideCharToMultiByte(kCodePage, 0, s.data(), static_cast<int>(s.size()), nullptr, 0, nullptr,
-                                nullptr);
-    std::string narrow(n, '\0');
-    WideCharToMultiByte(kCodePage, 0, s.data(), static_cast<int>(s.size()), &narrow[0], n, nullptr, nullptr);
+    const int size = static_cast<int>(s.size());
+    // Most texts are short: converted once into a buffer that holds any text of their
+    // length, as no character takes more than two bytes.
+    char shortText[256];
+    if (s.size() <= sizeof shortText / 2) {
+        const int n = WideCharToMultiByte(kCodePage, 0, s.data(), size, shortText, sizeof shortText, nullptr, nullptr);
+        return std::string(shortText, static_cast<size_t>(n));
+    }
+    const int n = WideCharToMultiByte(kCodePage, 0, s.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(kCodePage, 0, s.data(), size, &narrow[0], n, nullptr, nullptr);
     return narrow;
 }
 

@@ -2,6 +2,7 @@
 // Code page 936 text. GBK trail bytes can equal '|', '\\', '<', '>', '-', '[' or ']', so
 // every search for a delimiter steps through characters, never bytes.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace text {
@@ -27,8 +28,13 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b);
 // printf into a std::string (no length limit).
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// True for a byte that starts a two-byte character.
+bool IsLeadByte(char c);
+
 // Converts between code page 936 and UTF-16.
 std::wstring Widen(const std::string& s);
-std::string Narrow(const std::wstring& s);
+std::string Narrow(std::wstring_view s);
+// Widen into a buffer the caller keeps, for paths that convert many short texts.
+void WidenInto(std::string_view s, std::wstring& wide);
 
 } // namespace text

@@ -494,7 +494,7 @@ std::string IniDocument::Get(const std::string& section, const std::string& key,
         ini::ArgumentText(fallback, d.valueText);
         value = ini::DefaultText(d.valueText);
     }
-    return ini::AnsiText(ini::CopiedEntry(value, value.size() + 1));
+    return text::Narrow(ini::CopiedEntry(value, value.size() + 1));
 }
 
 bool IniDocument::Has(const std::string& section, const std::string& key) const

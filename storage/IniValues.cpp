@@ -2,27 +2,12 @@
 
 #include "framework/Text.h"
 
-#include <windows.h>
-
-#include <array>
 #include <cstdint>
 
 namespace storage {
 namespace ini {
 
 namespace {
-
-bool IsLeadByte(char c)
-{
-    // Asked of the system once for every byte value: reads ask it of every byte they convert.
-    static const std::array<bool, 256> lead = [] {
-        std::array<bool, 256> table{};
-        for (size_t b = 0; b < table.size(); ++b)
-            table[b] = IsDBCSLeadByteEx(text::kCodePage, static_cast<BYTE>(b)) != FALSE;
-        return table;
-    }();
-    return lead[static_cast<unsigned char>(c)];
-}
 
 // `s` as a C string, up to its first NUL (or line break, when `lineBreakEnds`), and without
 // a lead byte that would end it.
@@ -32,19 +17,14 @@ void WidenArgument(const std::string& s, bool lineBreakEnds, std::wstring& wide)
     while (end < s.size() && s[end] != '\0' && !(lineBreakEnds && (s[end] == '\r' || s[end] == '\n')))
         ++end;
     for (size_t i = 0; i < end; ++i) {
-        if (IsLeadByte(s[i])) {
+        if (text::IsLeadByte(s[i])) {
             if (i + 1 == end)
                 end = i;
             else
                 ++i;
         }
     }
-    // No character of the code page gives more UTF-16 units than it has bytes.
-    wide.resize(end);
-    const int n = end == 0 ? 0
-                           : MultiByteToWideChar(text::kCodePage, 0, s.data(), static_cast<int>(end), &wide[0],
-                                                 static_cast<int>(end));
-    wide.resize(static_cast<size_t>(n));
+    text::WidenInto(std::string_view(s.data(), end), wide);
 }
 
 } // namespace
@@ -108,25 +88,6 @@ int ParseInteger(std::wstring_view s)
         total = total * base + static_cast<uint32_t>(digit);
     }
     return static_cast<int>(minus ? 0u - total : total);
-}
-
-std::string AnsiText(std::wstring_view s)
-{
-    if (s.empty())
-        return std::string();
-    const int size = static_cast<int>(s.size());
-    // Most values are short: converted once into a buffer that holds any text of their
-    // length, as no character takes more than two bytes.
-    char shortText[256];
-    if (s.size() <= sizeof shortText / 2) {
-        const int n = WideCharToMultiByte(text::kCodePage, 0, s.data(), size, shortText, sizeof shortText, nullptr,
-                                          nullptr);
-        return std::string(shortText, static_cast<size_t>(n));
-    }
-    const int n = WideCharToMultiByte(text::kCodePage, 0, s.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string ansi(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(text::kCodePage, 0, s.data(), size, &ansi[0], n, nullptr, nullptr);
-    return ansi;
 }
 
 } // namespace ini

@@ -31,8 +31,5 @@ std::wstring_view CopiedEntry(std::wstring_view value, size_t size);
 // wraps around on overflow.
 int ParseInteger(std::wstring_view s);
 
-// The ANSI text a read hands back.
-std::string AnsiText(std::wstring_view s);
-
 } // namespace ini
 } // namespace storage
