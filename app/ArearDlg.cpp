@@ -1,7 +1,7 @@
 #include "app/ArearDlg.h"
 
 #include "app/PartitionName.h"
-#include "app/Texts.h"
+#include "app/program/Caption.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"
@@ -100,7 +100,7 @@ void CArearDlg::OnOK()
     storage::DesktopConfig* record = nullptr;
     storage::PartitionRecord before;
     if (Adding()) {
-        added = storage::NewDesktopConfig();
+        added = storage::NewDesktopConfig(storage::TheDeskIni().Facts());
         record = added.get();
     } else {
         record = partitions[m_index].get();
@@ -167,12 +167,12 @@ bool CArearDlg::NameIsFree(const std::string& name) const
 bool CArearDlg::Save(const storage::DesktopConfig& record)
 {
     storage::DeskIni& ini = storage::TheDeskIni();
-    return ini.writeRecordSections(record, false) && ini.SavePartitions(m_settings, -1);
+    return ini.writeRecordSections(record, false) && ini.SavePartitions(m_settings, storage::kAllPartitions);
 }
 
 void CArearDlg::Tell(const char* text, UINT icon)
 {
-    fw::ShowMessageBox(m_hWnd, text, kCaption, MB_OK | icon);
+    fw::ShowMessageBox(m_hWnd, text, program::kCaption, MB_OK | icon);
 }
 
 } // namespace app

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/ProgramFiles.h"
-#include "app/Texts.h"
+#include "app/program/ProgramFiles.h"
+#include "app/program/Caption.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "framework/Trace.h"
-#include "icons/FileUtils.h"
+#include "icons/system/FileUtils.h"
 #include "update/UpdateCheck.h"
 
 namespace app {
@@ -41,22 +41,22 @@ void StartUpdater(const std::string& updaterPath, const std::vector<std::string>
 
 StartupUpdateResult RunStartupUpdate()
 {
-    const update::FilesToRenew renew = update::CheckForUpdates(ProductFiles());
+    const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
     if (renew.names.empty())
         return StartupUpdateResult::kNothingToUpdate;
-    if (fw::ShowMessageBox(nullptr, kUpdateQuestion, kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (fw::ShowMessageBox(nullptr, kUpdateQuestion, program::kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return StartupUpdateResult::kDeclined;
 
-    const std::string updateDir = ProgramPath(names::kUpdateDir);
-    if (!icons::IsDirectory(updateDir))
-        icons::CreateDir(updateDir);
-    const std::string updater = ProgramPath(names::kUpdaterExe);
+    const std::string updateDir = program::ProgramPath(program::names::kUpdateDir);
+    if (!sys::IsDirectory(updateDir))
+        sys::CreateDir(updateDir);
+    const std::string updater = program::ProgramPath(program::names::kUpdaterExe);
     fw::Trace("%s\n", updater.c_str());
-    if (!icons::FileExists(updater)) {
-        fw::ShowMessageBox(nullptr, kUpdaterMissing, kCaption, MB_OK | MB_ICONWARNING);
+    if (!sys::FileExists(updater)) {
+        fw::ShowMessageBox(nullptr, kUpdaterMissing, program::kCaption, MB_OK | MB_ICONWARNING);
         return StartupUpdateResult::kEndProcess;
     }
-    const std::string copy = updateDir + names::kUpdaterCopy;
+    const std::string copy = updateDir + program::names::kUpdaterCopy;
     CopyFileA(updater.c_str(), copy.c_str(), FALSE);
     StartUpdater(copy, renew.addresses);
     return StartupUpdateResult::kEndProcess;

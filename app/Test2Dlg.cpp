@@ -1,9 +1,10 @@
 #include "app/Test2Dlg.h"
 
-#include "app/Links.h"
-#include "app/ProgramFiles.h"
+#include "resources/Links.h"
+#include "app/program/ProgramFiles.h"
 #include "app/ShellOpen.h"
-#include "app/Texts.h"
+#include "app/SystemFacts.h"
+#include "app/program/Caption.h"
 #include "framework/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
@@ -93,7 +94,8 @@ BOOL CTest2Dlg::OnInitDialog()
         SendMessageA(m_partitionList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
     }
 
-    storage::TheDeskIni().SetPath(ProgramPath(names::kDeskIni));
+    storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
+    storage::TheDeskIni().SetSystemFacts(QuerySystemFacts());
     Reload();
 
     CreateTooltip();
@@ -188,7 +190,7 @@ storage::DesktopConfig& CTest2Dlg::CurrentPartition()
 
 int CTest2Dlg::Ask(const std::string& text, UINT type)
 {
-    return fw::ShowMessageBox(m_hWnd, text, kCaption, type);
+    return fw::ShowMessageBox(m_hWnd, text, program::kCaption, type);
 }
 
 void CTest2Dlg::OnSave()
@@ -203,8 +205,8 @@ void CTest2Dlg::OnSave()
     values.cafeName = edit(IDC_MAIN_CAFE_NAME);
     values.homePage = edit(IDC_MAIN_HOME_PAGE);
     values.defaultFont = edit(IDC_MAIN_DEFAULT_FONT);
-    // Only the four global keys: the partition table in the file stays as it is.
-    storage::TheDeskIni().SaveSettings(values, m_settings, false, -1, 2);
+    storage::TheDeskIni().SaveSettings(values, m_settings, storage::kWithGlobalValues, storage::kAllPartitions,
+                                       storage::kGlobalValuesOnly);
     m_settings.global = values;
 
     if (Ask(kAskTestRun, MB_YESNO | MB_ICONQUESTION) == IDYES && CurrentIsPartition())
@@ -214,7 +216,7 @@ void CTest2Dlg::OnSave()
 void CTest2Dlg::OnAutoPartitionClicked()
 {
     m_settings.table.autoPartition = Button_GetCheck(m_autoPartition) == BST_CHECKED;
-    storage::TheDeskIni().SavePartitions(m_settings, -1);
+    storage::TheDeskIni().SavePartitions(m_settings, storage::kAllPartitions);
 }
 
 void CTest2Dlg::OnHomePage()

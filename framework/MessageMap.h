@@ -8,7 +8,7 @@
 //       static const fw::MessageMap map(CDialog::Messages(), {
 //           fw::OnCommand(IDC_SOME_SAVE, BN_CLICKED, &CSomeDlg::OnSave),
 //           fw::OnNotify(IDC_SOME_LIST, NM_DBLCLK, &CSomeDlg::OnListDoubleClick),
-//           fw::OnMessage(WM_SAVE_CONFIG, &CSomeDlg::OnSaveConfig),
+//           fw::OnMessage(WM_SOME_PRIVATE, &CSomeDlg::OnSomePrivate),
 //       });
 //       return map;
 //   }

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/ProgramFiles.h"
-#include "app/Texts.h"
+#include "app/program/ProgramFiles.h"
+#include "app/program/Caption.h"
 #include "framework/MessageBox.h"
 
 namespace runtime {
@@ -15,7 +15,7 @@ using StartPaperCenterFn = void(__cdecl*)(int);
 
 void ReportMissingRuntime()
 {
-    fw::ShowMessageBox(nullptr, "文件丢失，请重新下载！", app::kCaption, MB_OK | MB_ICONERROR);
+    fw::ShowMessageBox(nullptr, "文件丢失，请重新下载！", program::kCaption, MB_OK | MB_ICONERROR);
 }
 
 // desk.dll by its bare name, so that the system's search order (program directory
@@ -23,7 +23,7 @@ void ReportMissingRuntime()
 template <typename Function>
 HMODULE LoadExport(const char* exportName, Function& function)
 {
-    HMODULE library = LoadLibraryA(app::names::kDeskDll);
+    HMODULE library = LoadLibraryA(program::names::kDeskDll);
     FARPROC address = library ? GetProcAddress(library, exportName) : nullptr;
     // Through a function type without parameters, which converts to any other.
     function = reinterpret_cast<Function>(reinterpret_cast<void (*)()>(address));

@@ -48,7 +48,7 @@ bool DeskIni::LoadAll(DeskSettings& settings)
     try {
         const IniDocument doc = LoadIniFile(path_);
         ReadGlobalSettings(doc, settings.global);
-        ReadPartitionTable(doc, settings.table, QuerySystemFacts());
+        ReadPartitionTable(doc, settings.table, facts_);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -58,7 +58,7 @@ bool DeskIni::LoadAll(DeskSettings& settings)
 int DeskIni::LoadPartitions(PartitionTable& table)
 {
     try {
-        return ReadPartitionTable(LoadIniFile(path_), table, QuerySystemFacts());
+        return ReadPartitionTable(LoadIniFile(path_), table, facts_);
     } catch (const std::exception&) {
         return static_cast<int>(table.partitions.size());
     }

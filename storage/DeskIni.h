@@ -15,6 +15,12 @@ namespace storage {
 // its pages and offer a test run. `saved` tells whether desk.ini was written.
 using ImportFollowUp = std::function<void(const DesktopConfig& partition, bool saved)>;
 
+// Arguments of SavePartitions and SaveSettings, named where they are passed.
+inline constexpr int kAllPartitions = -1;        // index: every partition
+inline constexpr bool kWithGlobalValues = false; // partitionsOnly: the four global values too
+inline constexpr int kWithPartitions = 1;        // savePartitions: the partitions as well
+inline constexpr int kGlobalValuesOnly = 2;      // savePartitions: the partitions stay as the file has them
+
 class DeskIni {
 public:
     DeskIni() = default;
@@ -22,6 +28,9 @@ public:
 
     const std::string& Path() const { return path_; }
     void SetPath(std::string path) { path_ = std::move(path); }
+    // What the defaults of new records depend on; the owner asks the running system.
+    const SystemFacts& Facts() const { return facts_; }
+    void SetSystemFacts(const SystemFacts& facts) { facts_ = facts; }
 
     // One value of "全局配置", its default when missing; the write reports success.
     std::string ReadGlobal(GlobalKey key) const;
@@ -66,6 +75,7 @@ public:
 
 private:
     std::string path_;
+    SystemFacts facts_;
 };
 
 // The program's accessor; the main window points it at desk.ini when it opens.

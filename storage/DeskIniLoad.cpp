@@ -28,7 +28,7 @@ void ReadEverything(const IniDocument& doc, DeskSettings& settings, SharedLists&
 bool DeskIni::LoadEverything(DeskSettings& settings, SharedLists& lists)
 {
     try {
-        ReadEverything(LoadIniFile(path_), settings, lists, QuerySystemFacts());
+        ReadEverything(LoadIniFile(path_), settings, lists, facts_);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -40,12 +40,11 @@ bool DeskIni::Reload(DeskSettings& settings, SharedLists& lists)
     try {
         IniSession session(path_);
         IniDocument& doc = session.Document();
-        const SystemFacts facts = QuerySystemFacts();
-        ReadEverything(doc, settings, lists, facts);
+        ReadEverything(doc, settings, lists, facts_);
 
         PartitionTable& table = settings.table;
         if (table.partitions.empty()) {
-            auto record = NewDesktopConfig(facts);
+            auto record = NewDesktopConfig(facts_);
             record->remark = kSingleMachineRemark;
             table.partitions.push_back(std::move(record));
             table.autoPartition = false;

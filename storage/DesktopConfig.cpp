@@ -1,26 +1,16 @@
 #include "storage/DesktopConfig.h"
 
-#include "icons/SystemInfo.h"
+#include "icons/system/SystemInfo.h"
 
 namespace storage {
 
 const char* const kSingleMachineRemark = "注：此配置适合不分区或未分区的机器";
 
-SystemFacts QuerySystemFacts()
-{
-    SystemFacts facts;
-    int kind = 0;
-    facts.osKnown = icons::QueryOsKind(kind);
-    facts.osKind = kind;
-    facts.shellIconSize = icons::ShellIconSize();
-    return facts;
-}
-
 std::string DefaultBaseImageSize(const SystemFacts& facts)
 {
-    if (facts.osKnown && facts.osKind == icons::kWindowsXp)
+    if (facts.osKnown && facts.osKind == sys::kWindowsXp)
         return facts.shellIconSize > 40 ? "92*92*-20*-6" : "76*76*-20*-6";
-    if (facts.osKnown && (facts.osKind == icons::kWindows7 || facts.osKind == icons::kWindows7Wow64)) {
+    if (facts.osKnown && (facts.osKind == sys::kWindows7 || facts.osKind == sys::kWindows7Wow64)) {
         if (facts.shellIconSize < 32)
             return "76*86*0*-4";
         return facts.shellIconSize == 32 ? "78*95*0*-4" : "108*150*0*-4";
@@ -33,11 +23,6 @@ std::unique_ptr<DesktopConfig> NewDesktopConfig(const SystemFacts& facts)
     auto record = std::make_unique<DesktopConfig>();
     record->icons.baseImageSize = DefaultBaseImageSize(facts);
     return record;
-}
-
-std::unique_ptr<DesktopConfig> NewDesktopConfig()
-{
-    return NewDesktopConfig(QuerySystemFacts());
 }
 
 void copyDisplaySettings(DesktopConfig& target, const DesktopConfig& source)

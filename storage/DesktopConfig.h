@@ -32,19 +32,17 @@ struct DesktopConfig : PartitionRecord {
 };
 
 // What the base-image size of a new record depends on: the Windows version (as
-// icons::QueryOsKind answers it) and the shell icon size.
+// sys::QueryOsKind answers it) and the shell icon size.
 struct SystemFacts {
     bool osKnown = false; // false when the version query failed or names another system
-    int osKind = 0;       // icons::OsKind when osKnown
+    int osKind = 0;       // sys::OsKind when osKnown
     int shellIconSize = 0;
 };
 
-SystemFacts QuerySystemFacts();
 std::string DefaultBaseImageSize(const SystemFacts& facts);
 
 // A record with every creation default.
 std::unique_ptr<DesktopConfig> NewDesktopConfig(const SystemFacts& facts);
-std::unique_ptr<DesktopConfig> NewDesktopConfig(); // asks the running system
 
 // Assigns every display sub-record of `source` to `target`; the header stays.
 void copyDisplaySettings(DesktopConfig& target, const DesktopConfig& source);

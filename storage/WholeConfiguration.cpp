@@ -79,7 +79,7 @@ bool DeskIni::importConfiguration(const std::string& file, int index, DeskSettin
     NoticeTemplateList notices;
     try {
         const IniDocument doc = LoadIniFile(file);
-        ReadPartitionTable(doc, imported, QuerySystemFacts());
+        ReadPartitionTable(doc, imported, facts_);
         ReadWeatherTemplates(doc, weather);
         ReadNoticeTemplates(doc, notices);
     } catch (const std::exception&) {

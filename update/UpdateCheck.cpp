@@ -1,8 +1,8 @@
 #include "update/UpdateCheck.h"
 
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 #include "framework/Text.h"
-#include "icons/FileDigest.h"
+#include "icons/system/FileDigest.h"
 #include "update/UpdateFetch.h"
 
 namespace update {
@@ -16,7 +16,7 @@ FilesToRenew CheckForUpdates(const std::vector<std::string>& watchedFiles)
     for (size_t i = 0; i < watchedFiles.size(); ++i) {
         // A file that cannot be read keeps an empty digest, which differs from any published one.
         std::string local;
-        icons::FileMd5(app::ProgramPath(watchedFiles[i]), local);
+        sys::FileMd5(program::ProgramPath(watchedFiles[i]), local);
         if (!published[i].md5.empty() && !text::EqualsIgnoreCase(local, published[i].md5)) {
             renew.names.push_back(watchedFiles[i]);
             renew.addresses.push_back(published[i].url);

@@ -1,6 +1,6 @@
 #include "update/UpdateFetch.h"
 
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "framework/Trace.h"
 #include "storage/IniFile.h"
@@ -20,11 +20,11 @@ constexpr char kUrlKey[] = "URL";
 
 std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watchedFiles)
 {
-    const std::string settingsPath = app::ProgramPath(app::names::kLocalUpdateIni);
+    const std::string settingsPath = program::ProgramPath(program::names::kLocalUpdateIni);
     fw::Trace("inipath:%s\n", settingsPath.c_str());
     const std::string address = SelectUpdateAddress(storage::LoadIniFile(settingsPath));
 
-    const std::string infoPath = app::ProgramPath(app::names::kUpdateIni);
+    const std::string infoPath = program::ProgramPath(program::names::kUpdateIni);
     const DownloadResult download = DownloadToFile(address, infoPath);
     // Start-up has no main window yet, so the box has no owner.
     if (download == DownloadResult::kUnreachable)

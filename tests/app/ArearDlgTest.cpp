@@ -2,7 +2,8 @@
 // directory, driven by window messages, its message boxes answered by a script.
 #include "app/ArearDlg.h"
 
-#include "app/ProgramFiles.h"
+#include "app/SystemFacts.h"
+#include "app/program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "storage/DeskIni.h"
@@ -79,9 +80,10 @@ class ArearDlgTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::SetProgramDirForTesting(scratch_.path());
-        deskIni_ = app::ProgramPath(app::names::kDeskIni);
+        program::SetProgramDirForTesting(scratch_.path());
+        deskIni_ = program::ProgramPath(program::names::kDeskIni);
         storage::TheDeskIni().SetPath(deskIni_);
+        storage::TheDeskIni().SetSystemFacts(app::QuerySystemFacts());
         fw::SetMessageBoxScript([this](const fw::MessageBoxRequest& r) {
             boxes_.push_back({r.owner, r.text, r.caption, r.type});
             if (onBox_)
@@ -95,7 +97,7 @@ protected:
     {
         fw::SetMessageBoxScript({});
         fw::SetDialogOpenedHook({});
-        app::SetProgramDirForTesting("");
+        program::SetProgramDirForTesting("");
     }
 
     // Writes the file anew and loads it as the main window does.
@@ -104,7 +106,7 @@ protected:
         storage::DeskSettings written;
         written.table.autoPartition = true;
         auto add = [&](const char* name, const char* start, const char* end) -> storage::DesktopConfig& {
-            written.table.partitions.push_back(storage::NewDesktopConfig());
+            written.table.partitions.push_back(storage::NewDesktopConfig(app::QuerySystemFacts()));
             storage::DesktopConfig& p = *written.table.partitions.back();
             p.name = name;
             p.startIp = start;
@@ -123,7 +125,8 @@ protected:
         abc.weather.size = 30;
         abc.sticker.enabled = false;
         abc.nameBar.priceList.text = "会员5元/时";
-        ASSERT_TRUE(storage::TheDeskIni().SaveSettings(written.global, written, false, -1, 1));
+        ASSERT_TRUE(storage::TheDeskIni().SaveSettings(written.global, written, storage::kWithGlobalValues,
+                                                             storage::kAllPartitions, storage::kWithPartitions));
 
         initialBytes_ = ReadFileBytes(deskIni_);
         settings_ = storage::DeskSettings();

@@ -2,7 +2,7 @@
 // mouse is over a label, the hand cursor and the label's colours.
 #include "MainWindowTestSupport.h"
 
-#include "app/Links.h"
+#include "resources/Links.h"
 #include "resources/ResourceIds.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // a layout in which nothing is clipped or overlaps.
 #include "MainWindowTestSupport.h"
 
-#include "app/Links.h"
+#include "resources/Links.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>

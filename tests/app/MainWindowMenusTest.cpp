@@ -1,7 +1,7 @@
 // The menu bar, the system menu's about item, the list's tooltip and the window icon.
 #include "MainWindowTestSupport.h"
 
-#include "app/Links.h"
+#include "resources/Links.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>

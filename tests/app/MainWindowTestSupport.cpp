@@ -1,7 +1,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "support/ProgramDirProbe.h"
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 #include "app/ShellOpen.h"
 #include "resources/ResourceIds.h"
 
@@ -110,7 +110,7 @@ void MainWindowTest::SetUp()
 {
     INITCOMMONCONTROLSEX controls = {sizeof controls, 0xFF};
     ASSERT_TRUE(InitCommonControlsEx(&controls));
-    app::SetProgramDirForTesting(dir_.path());
+    program::SetProgramDirForTesting(dir_.path());
     ASSERT_FALSE(PathExists(testing_support::TestProgramDir() + "desk.dll"));
     ASSERT_TRUE(CopyFileA(ToolPath("desk.dll").c_str(), (dir_ / "desk.dll").c_str(), FALSE));
     ASSERT_TRUE(SetDllDirectoryA(dir_.path().c_str()));
@@ -132,7 +132,7 @@ void MainWindowTest::TearDown()
     fw::SetMessageBoxScript({});
     app::SetShellOpenScript({});
     SetDllDirectoryA(nullptr);
-    app::SetProgramDirForTesting("");
+    program::SetProgramDirForTesting("");
 }
 
 void MainWindowTest::RunMainWindow(const std::vector<Step>& steps)

@@ -1,4 +1,4 @@
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 
 #include <windows.h>
 
@@ -20,38 +20,38 @@ std::string ModuleFileName()
 
 TEST(ProgramFilesTest, ProgramDirIsTheExecutablesDirectoryWithBackslash)
 {
-    std::string dir = app::GetProgramDir();
+    std::string dir = program::GetProgramDir();
     ASSERT_FALSE(dir.empty());
     EXPECT_EQ('\\', dir.back());
     // Names appended with a leading backslash give a doubled separator, which works.
     EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((dir + "\\" + ModuleFileName()).c_str()));
-    EXPECT_EQ(dir + app::names::kDeskIni, app::ProgramPath(app::names::kDeskIni));
+    EXPECT_EQ(dir + program::names::kDeskIni, program::ProgramPath(program::names::kDeskIni));
 }
 
 TEST(ProgramFilesTest, TestsCanPointTheProgramDirElsewhere)
 {
-    std::string real = app::GetProgramDir();
+    std::string real = program::GetProgramDir();
     ScratchDir scratch;
-    app::SetProgramDirForTesting(scratch.path());
-    EXPECT_EQ(scratch.path(), app::GetProgramDir());
-    EXPECT_EQ(scratch.path() + "desk.ini", app::ProgramPath("desk.ini"));
+    program::SetProgramDirForTesting(scratch.path());
+    EXPECT_EQ(scratch.path(), program::GetProgramDir());
+    EXPECT_EQ(scratch.path() + "desk.ini", program::ProgramPath("desk.ini"));
 
     std::string withoutBackslash = scratch.path().substr(0, scratch.path().size() - 1);
-    app::SetProgramDirForTesting(withoutBackslash);
-    EXPECT_EQ(scratch.path(), app::GetProgramDir());
+    program::SetProgramDirForTesting(withoutBackslash);
+    EXPECT_EQ(scratch.path(), program::GetProgramDir());
 
     // A directory whose last character has the trail byte '\\' still gets its separator.
-    app::SetProgramDirForTesting("C:\\淺");
-    EXPECT_EQ("C:\\淺\\", app::GetProgramDir());
+    program::SetProgramDirForTesting("C:\\淺");
+    EXPECT_EQ("C:\\淺\\", program::GetProgramDir());
 
-    app::SetProgramDirForTesting("");
-    EXPECT_EQ(real, app::GetProgramDir());
+    program::SetProgramDirForTesting("");
+    EXPECT_EQ(real, program::GetProgramDir());
 }
 
 TEST(ProgramFilesTest, ProductFilesInUpdateOrder)
 {
     EXPECT_EQ((std::vector<std::string>{"desk.exe", "desk.dll", "配置程序.exe", "deskupdate.exe"}),
-              app::ProductFiles());
+              program::ProductFiles());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // checked after each.
 #include "ProgramUnderTest.h"
 
+#include "app/SystemFacts.h"
 #include "storage/DeskIni.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ const char kGameSkin[] = "游戏风格";
 
 std::unique_ptr<storage::DesktopConfig> Partition(const char* name, const char* start, const char* end)
 {
-    auto record = storage::NewDesktopConfig();
+    auto record = storage::NewDesktopConfig(app::QuerySystemFacts());
     record->name = name;
     record->startIp = start;
     record->endIp = end;
@@ -38,7 +39,8 @@ void WriteThreePartitions(const std::string& path)
     settings.table.partitions.back()->skin.skinName = kGameSkin;
     settings.table.partitions.push_back(Partition("ABC", "10.0.0.1", "10.0.0.9"));
     storage::DeskIni ini(path);
-    ASSERT_TRUE(ini.SaveSettings(settings.global, settings, false, -1, 1));
+    ASSERT_TRUE(ini.SaveSettings(settings.global, settings, storage::kWithGlobalValues, storage::kAllPartitions,
+                                 storage::kWithPartitions));
 }
 
 storage::DeskSettings Load(const std::string& path)

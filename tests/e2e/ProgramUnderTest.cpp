@@ -1,9 +1,9 @@
 #include "ProgramUnderTest.h"
 
 #include "support/ProgramDirProbe.h"
-#include "app/ProgramFiles.h"
-#include "icons/FileDigest.h"
-#include "icons/FileUtils.h"
+#include "app/program/ProgramFiles.h"
+#include "icons/system/FileDigest.h"
+#include "icons/system/FileUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +123,7 @@ std::string FileUrl(const std::string& name)
 ProgramUnderTest::ProgramUnderTest(const std::string& subDir)
     : programDir_(scratch_ / subDir), updateServer_(LocalServer::Kind::kFiles, www_.path())
 {
-    if (!icons::CopyTree(LaidOutProgramDir(), programDir_))
+    if (!sys::CopyTree(LaidOutProgramDir(), programDir_))
         throw std::runtime_error("cannot copy the program directory " + LaidOutProgramDir());
     // What the run command or an earlier run may have left there.
     for (const char* leftover : {"desk.ini", "desk_calls.log", "deskupdate.ini", "update.ini"})
@@ -303,9 +303,9 @@ void ProgramUnderTest::PublishUpdate(const std::vector<PublishedFile>& files)
 std::vector<PublishedFile> ProgramUnderTest::ProductFilesAsTheyAre() const
 {
     std::vector<PublishedFile> files;
-    for (const std::string& name : app::ProductFiles()) {
+    for (const std::string& name : program::ProductFiles()) {
         std::string md5;
-        if (icons::FileMd5(programDir_ + name, md5))
+        if (sys::FileMd5(programDir_ + name, md5))
             files.push_back({name, md5, FileUrl(name)});
     }
     return files;

@@ -3,7 +3,6 @@
 #include "TestDialogIds.h"
 #include "WindowTestSupport.h"
 
-#include "framework/Messages.h"
 #include "framework/Static.h"
 
 #include <commctrl.h>
@@ -15,6 +14,9 @@
 namespace {
 
 using framework_tests::WindowTest;
+
+// A private message of the kind the program sends its windows, with a path argument.
+constexpr UINT WM_TEST_SAVE = WM_APP + 0x100;
 
 // A base with one handler of its own, as a family of pages shares one.
 class CBaseFormDlg : public fw::CDialog {
@@ -54,7 +56,7 @@ protected:
             fw::OnCommand(IDC_FW_EDIT, EN_CHANGE, &CFormDlg::OnEditChange),
             fw::OnCommand(IDC_FW_LABEL, STN_CLICKED, &CFormDlg::OnLabelClicked),
             fw::OnNotify(IDC_FW_LIST, LVN_ITEMCHANGED, &CFormDlg::OnItemChanged),
-            fw::OnMessage(fw::WM_SAVE_CONFIG, &CFormDlg::OnSaveConfig),
+            fw::OnMessage(WM_TEST_SAVE, &CFormDlg::OnSaveConfig),
             fw::OnMessage(WM_SETTEXT, &CFormDlg::OnSetText),
         });
         return map;
@@ -152,8 +154,8 @@ TEST_F(DialogDispatchTest, NotificationCarriesItsHeaderToTheHandler)
 TEST_F(DialogDispatchTest, PrivateMessageGetsItsArgumentAndReturnsItsResult)
 {
     const char path[] = "C:\\澜岳\\Packet\\lyzmPacket.ini";
-    EXPECT_EQ(SendMessageA(form.m_hWnd, fw::WM_SAVE_CONFIG, reinterpret_cast<WPARAM>(path), 0), 42);
-    ASSERT_TRUE(PostMessageA(form.m_hWnd, fw::WM_SAVE_CONFIG, 0, 0));
+    EXPECT_EQ(SendMessageA(form.m_hWnd, WM_TEST_SAVE, reinterpret_cast<WPARAM>(path), 0), 42);
+    ASSERT_TRUE(PostMessageA(form.m_hWnd, WM_TEST_SAVE, 0, 0));
     EXPECT_EQ(form.savedPaths.size(), 1u) << "a posted message waits for the loop";
     framework_tests::PumpMessages();
     EXPECT_EQ(form.savedPaths, (std::vector<std::string>{path, ""}));

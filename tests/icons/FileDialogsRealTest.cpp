@@ -1,6 +1,6 @@
 // The real dialogs, driven from a second thread as a user would: type a name, press a
 // button. They need a display.
-#include "icons/FileDialogs.h"
+#include "icons/system/FileDialogs.h"
 
 #include <windows.h>
 #include <commdlg.h>
@@ -114,7 +114,7 @@ TEST(FileDialogsRealTest, OpenResolvesTheNameInTheInitialDirectory)
     std::string filter;
     {
         DialogDriver driver([](HWND dialog) { TypeNameAndPress(dialog, "夏天.lyp", IDOK); });
-        chosen = icons::ChooseOpenFile(kFilter, initialDir, out, nullptr, true);
+        chosen = sys::ChooseOpenFile(kFilter, initialDir, out, nullptr, true);
         filter = driver.Filter();
     }
     EXPECT_TRUE(chosen);
@@ -134,7 +134,7 @@ TEST(FileDialogsRealTest, SaveGivesTheFullPathAndCancelGivesNothing)
     bool chosen;
     {
         DialogDriver driver([](HWND dialog) { TypeNameAndPress(dialog, "新主题.lyp", IDOK); });
-        chosen = icons::ChooseSaveFile(kFilter, initialDir, out, nullptr);
+        chosen = sys::ChooseSaveFile(kFilter, initialDir, out, nullptr);
     }
     EXPECT_TRUE(chosen);
     EXPECT_EQ(initialDir + "\\新主题.lyp", out);
@@ -142,7 +142,7 @@ TEST(FileDialogsRealTest, SaveGivesTheFullPathAndCancelGivesNothing)
     out = "before";
     {
         DialogDriver driver([](HWND dialog) { TypeNameAndPress(dialog, "x.lyp", IDCANCEL); });
-        chosen = icons::ChooseSaveFile(kFilter, initialDir, out, nullptr);
+        chosen = sys::ChooseSaveFile(kFilter, initialDir, out, nullptr);
     }
     EXPECT_FALSE(chosen);
     EXPECT_EQ("before", out);

@@ -1,4 +1,4 @@
-#include "icons/FileDialogs.h"
+#include "icons/system/FileDialogs.h"
 
 #include <commdlg.h>
 
@@ -11,15 +11,15 @@ class FileDialogsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        icons::SetFileDialogScript([this](const icons::FileDialogRequest& request) {
+        sys::SetFileDialogScript([this](const sys::FileDialogRequest& request) {
             requests_.push_back(request);
             return answer_;
         });
     }
-    void TearDown() override { icons::SetFileDialogScript(nullptr); }
+    void TearDown() override { sys::SetFileDialogScript(nullptr); }
 
     std::optional<std::string> answer_;
-    std::vector<icons::FileDialogRequest> requests_;
+    std::vector<sys::FileDialogRequest> requests_;
 };
 
 const HWND kOwner = reinterpret_cast<HWND>(0x1234);
@@ -42,7 +42,7 @@ TEST_F(FileDialogsTest, OpenGivesFullPathOrName)
     for (const Case& c : cases) {
         answer_ = c.chosen;
         std::string out = "before";
-        EXPECT_TRUE(icons::ChooseOpenFile(kFilter, "C:\\主题", out, kOwner, c.fullPath));
+        EXPECT_TRUE(sys::ChooseOpenFile(kFilter, "C:\\主题", out, kOwner, c.fullPath));
         EXPECT_EQ(c.out, out) << c.chosen;
     }
 }
@@ -51,9 +51,9 @@ TEST_F(FileDialogsTest, OpenAsksForExistingFiles)
 {
     answer_ = "C:\\a.lyp";
     std::string out;
-    icons::ChooseOpenFile(kFilter, "C:\\程序\\主题", out, kOwner, true);
+    sys::ChooseOpenFile(kFilter, "C:\\程序\\主题", out, kOwner, true);
     ASSERT_EQ(1u, requests_.size());
-    const icons::FileDialogRequest& r = requests_[0];
+    const sys::FileDialogRequest& r = requests_[0];
     EXPECT_FALSE(r.save);
     EXPECT_EQ(kOwner, r.owner);
     EXPECT_EQ(kFilter, r.filter);
@@ -65,10 +65,10 @@ TEST_F(FileDialogsTest, SaveGivesFullPathAndAsksBeforeOverwriting)
 {
     answer_ = "C:\\主题\\淺.lyp";
     std::string out;
-    EXPECT_TRUE(icons::ChooseSaveFile(kFilter, "C:\\主题", out, kOwner));
+    EXPECT_TRUE(sys::ChooseSaveFile(kFilter, "C:\\主题", out, kOwner));
     EXPECT_EQ("C:\\主题\\淺.lyp", out);
     ASSERT_EQ(1u, requests_.size());
-    const icons::FileDialogRequest& r = requests_[0];
+    const sys::FileDialogRequest& r = requests_[0];
     EXPECT_TRUE(r.save);
     EXPECT_EQ(kOwner, r.owner);
     EXPECT_EQ(kFilter, r.filter);
@@ -81,9 +81,9 @@ TEST_F(FileDialogsTest, CancelLeavesOutUnchanged)
 {
     answer_.reset();
     std::string out = "before";
-    EXPECT_FALSE(icons::ChooseOpenFile(kFilter, "", out, nullptr, true));
-    EXPECT_FALSE(icons::ChooseOpenFile(kFilter, "", out, nullptr, false));
-    EXPECT_FALSE(icons::ChooseSaveFile(kFilter, "", out, nullptr));
+    EXPECT_FALSE(sys::ChooseOpenFile(kFilter, "", out, nullptr, true));
+    EXPECT_FALSE(sys::ChooseOpenFile(kFilter, "", out, nullptr, false));
+    EXPECT_FALSE(sys::ChooseSaveFile(kFilter, "", out, nullptr));
     EXPECT_EQ("before", out);
     EXPECT_EQ(3u, requests_.size());
 }

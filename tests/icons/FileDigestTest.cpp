@@ -1,4 +1,4 @@
-#include "icons/FileDigest.h"
+#include "icons/system/FileDigest.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(FileDigestTest, KnownDigests)
     for (const Case& c : cases) {
         WriteFileBytes(scratch / c.name, c.content);
         std::string digest;
-        EXPECT_TRUE(icons::FileMd5(scratch / c.name, digest)) << c.name;
+        EXPECT_TRUE(sys::FileMd5(scratch / c.name, digest)) << c.name;
         EXPECT_EQ(c.md5, digest) << c.name;
     }
 }
@@ -34,7 +34,7 @@ TEST(FileDigestTest, AppendsToTheText)
     ScratchDir scratch;
     WriteFileBytes(scratch / "abc.txt", "abc");
     std::string digest = "md5=";
-    EXPECT_TRUE(icons::FileMd5(scratch / "abc.txt", digest));
+    EXPECT_TRUE(sys::FileMd5(scratch / "abc.txt", digest));
     EXPECT_EQ("md5=900150983cd24fb0d6963f7d28e17f72", digest);
 }
 
@@ -42,7 +42,7 @@ TEST(FileDigestTest, MissingFileLeavesTheTextAlone)
 {
     ScratchDir scratch;
     std::string digest = "unchanged";
-    EXPECT_FALSE(icons::FileMd5(scratch / "没有.exe", digest));
+    EXPECT_FALSE(sys::FileMd5(scratch / "没有.exe", digest));
     EXPECT_EQ("unchanged", digest);
 }
 

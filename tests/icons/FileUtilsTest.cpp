@@ -1,4 +1,4 @@
-#include "icons/FileUtils.h"
+#include "icons/system/FileUtils.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 #include "support/Scratch.h"
 
 namespace {
@@ -65,18 +65,18 @@ TEST(FileUtilsTest, IsDirectoryAndFileExists)
         {scratch / "没有\\更深", false, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.directory, icons::IsDirectory(c.path)) << c.path;
-        EXPECT_EQ(c.exists, icons::FileExists(c.path)) << c.path;
+        EXPECT_EQ(c.directory, sys::IsDirectory(c.path)) << c.path;
+        EXPECT_EQ(c.exists, sys::FileExists(c.path)) << c.path;
     }
 }
 
 TEST(FileUtilsTest, CreateDirMakesOneLevel)
 {
     ScratchDir scratch;
-    EXPECT_TRUE(icons::CreateDir(scratch / "update"));
-    EXPECT_TRUE(icons::IsDirectory(scratch / "update"));
-    EXPECT_FALSE(icons::CreateDir(scratch / "update"));
-    EXPECT_FALSE(icons::CreateDir(scratch / "a\\b"));
+    EXPECT_TRUE(sys::CreateDir(scratch / "update"));
+    EXPECT_TRUE(sys::IsDirectory(scratch / "update"));
+    EXPECT_FALSE(sys::CreateDir(scratch / "update"));
+    EXPECT_FALSE(sys::CreateDir(scratch / "a\\b"));
     EXPECT_FALSE(PathExists(scratch / "a"));
 }
 
@@ -87,7 +87,7 @@ TEST(FileUtilsTest, DeleteTreeRemovesReadOnlyEntries)
     MakeTree(tree);
     WriteFileBytes(scratch / "sibling.txt", "stays");
 
-    EXPECT_TRUE(icons::DeleteTree(tree));
+    EXPECT_TRUE(sys::DeleteTree(tree));
     EXPECT_FALSE(PathExists(tree));
     EXPECT_EQ("stays", ReadFileBytes(scratch / "sibling.txt"));
 }
@@ -96,11 +96,11 @@ TEST(FileUtilsTest, DeleteTreeOfEmptyAndMissingDirectories)
 {
     ScratchDir scratch;
     ASSERT_TRUE(CreateDirectoryA((scratch / "空").c_str(), nullptr));
-    EXPECT_TRUE(icons::DeleteTree(scratch / "空"));
+    EXPECT_TRUE(sys::DeleteTree(scratch / "空"));
     EXPECT_FALSE(PathExists(scratch / "空"));
 
     WriteFileBytes(scratch / "other.txt", "stays");
-    EXPECT_FALSE(icons::DeleteTree(scratch / "没有"));
+    EXPECT_FALSE(sys::DeleteTree(scratch / "没有"));
     EXPECT_EQ("stays", ReadFileBytes(scratch / "other.txt"));
 }
 
@@ -110,15 +110,15 @@ TEST(FileUtilsTest, EmptyDirectoryKeepsTheDirectoryOnly)
     std::string tree = scratch / "Packet";
     MakeTree(tree);
 
-    EXPECT_TRUE(icons::EmptyDirectory(tree));
-    EXPECT_TRUE(icons::IsDirectory(tree));
+    EXPECT_TRUE(sys::EmptyDirectory(tree));
+    EXPECT_TRUE(sys::IsDirectory(tree));
     EXPECT_TRUE(IsEmptyDirectory(tree));
 }
 
 TEST(FileUtilsTest, EmptyDirectoryOfMissingDirectoryFails)
 {
     ScratchDir scratch;
-    EXPECT_FALSE(icons::EmptyDirectory(scratch / "没有"));
+    EXPECT_FALSE(sys::EmptyDirectory(scratch / "没有"));
     EXPECT_FALSE(PathExists(scratch / "没有"));
 }
 
@@ -129,7 +129,7 @@ TEST(FileUtilsTest, CopyTreeIntoMissingTarget)
     MakeTree(source);
     std::string target = scratch / "目标";
 
-    EXPECT_TRUE(icons::CopyTree(source, target));
+    EXPECT_TRUE(sys::CopyTree(source, target));
     EXPECT_EQ("a", ReadFileBytes(target + "\\a.txt"));
     EXPECT_EQ("read-only", ReadFileBytes(target + "\\只读.txt"));
     EXPECT_EQ("east", ReadFileBytes(target + "\\淺\\東.txt"));
@@ -149,7 +149,7 @@ TEST(FileUtilsTest, CopyTreeReplacesExistingFiles)
     WriteFileBytes(target + "\\淺\\東.txt", "old");
     WriteFileBytes(target + "\\extra.txt", "kept");
 
-    EXPECT_TRUE(icons::CopyTree(source, target));
+    EXPECT_TRUE(sys::CopyTree(source, target));
     EXPECT_EQ("a", ReadFileBytes(target + "\\a.txt"));
     EXPECT_EQ("east", ReadFileBytes(target + "\\淺\\東.txt"));
     EXPECT_EQ("kept", ReadFileBytes(target + "\\extra.txt"));
@@ -167,9 +167,9 @@ TEST(FileUtilsTest, CopyTreeReportsAFailedCopy)
     // A directory where the file should go cannot be replaced by the copy.
     ASSERT_TRUE(CreateDirectoryA((target + "\\a.txt").c_str(), nullptr));
 
-    EXPECT_FALSE(icons::CopyTree(source, target));
+    EXPECT_FALSE(sys::CopyTree(source, target));
     EXPECT_EQ("b", ReadFileBytes(target + "\\b.txt"));
-    EXPECT_FALSE(icons::CopyTree(scratch / "没有", target));
+    EXPECT_FALSE(sys::CopyTree(scratch / "没有", target));
 }
 
 // ListNames reads below the program directory, so the fixture points it at a scratch one.
@@ -177,14 +177,14 @@ class ListNamesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        app::SetProgramDirForTesting(programDir_.path());
+        program::SetProgramDirForTesting(programDir_.path());
         ASSERT_TRUE(CreateDirectoryA((programDir_ / "数据").c_str(), nullptr));
         ASSERT_TRUE(CreateDirectoryA((programDir_ / "数据\\背景").c_str(), nullptr));
         for (const char* file : {"背景图2.jpg", "背景", "背景.a.b", "标题1.png", ".png", "東背景.png"})
             WriteFileBytes(programDir_ / "数据\\背景\\" + file, "x");
         ASSERT_TRUE(CreateDirectoryA((programDir_ / "数据\\背景\\背景目录").c_str(), nullptr));
     }
-    void TearDown() override { app::SetProgramDirForTesting(""); }
+    void TearDown() override { program::SetProgramDirForTesting(""); }
 
     static std::vector<std::string> Sorted(std::vector<std::string> names)
     {
@@ -209,7 +209,7 @@ TEST_F(ListNamesTest, NamesWithExtensionAreCutAtTheFirstDot)
     };
     for (const Case& c : cases) {
         std::vector<std::string> names;
-        EXPECT_TRUE(icons::ListNames("数据\\背景", c.prefix, names, false));
+        EXPECT_TRUE(sys::ListNames("数据\\背景", c.prefix, names, false));
         EXPECT_EQ(Sorted(c.names), Sorted(names)) << c.prefix;
     }
 }
@@ -217,22 +217,22 @@ TEST_F(ListNamesTest, NamesWithExtensionAreCutAtTheFirstDot)
 TEST_F(ListNamesTest, DirectoryFlagListsNamesWithoutDot)
 {
     std::vector<std::string> names;
-    EXPECT_TRUE(icons::ListNames("数据\\背景", "背景", names, true));
+    EXPECT_TRUE(sys::ListNames("数据\\背景", "背景", names, true));
     EXPECT_EQ(Sorted({"背景", "背景目录"}), Sorted(names));
 }
 
 TEST_F(ListNamesTest, AppendsToTheList)
 {
     std::vector<std::string> names = {"随机"};
-    EXPECT_TRUE(icons::ListNames("数据\\背景", "标题", names, false));
+    EXPECT_TRUE(sys::ListNames("数据\\背景", "标题", names, false));
     EXPECT_EQ((std::vector<std::string>{"随机", "标题1"}), names);
 }
 
 TEST_F(ListNamesTest, EmptyOrMissingSubDirectory)
 {
     std::vector<std::string> names;
-    EXPECT_FALSE(icons::ListNames("", "", names, false));
-    EXPECT_TRUE(icons::ListNames("数据\\没有", "", names, false));
+    EXPECT_FALSE(sys::ListNames("", "", names, false));
+    EXPECT_TRUE(sys::ListNames("数据\\没有", "", names, false));
     EXPECT_TRUE(names.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "icons/SystemInfo.h"
+#include "icons/system/SystemInfo.h"
 
 #include <windows.h>
 
@@ -29,7 +29,7 @@ bool SystemIs64Bit()
 
 TEST(SystemInfoTest, Wow64MatchesTheSystemsWordSize)
 {
-    EXPECT_EQ(SystemIs64Bit(), icons::IsWow64());
+    EXPECT_EQ(SystemIs64Bit(), sys::IsWow64());
 }
 
 // The key of a program's own settings in Wine: Version there is the Windows version
@@ -73,7 +73,7 @@ TEST(SystemProbeTest, OsKindForEachReportedVersion)
         std::string version; // Wine's name of the Windows version to report
         std::string result, kind;
     };
-    const std::string win7 = icons::IsWow64() ? "3" : "2";
+    const std::string win7 = sys::IsWow64() ? "3" : "2";
     const Case cases[] = {
         {"winxp", "1", "1"},    // 5.1
         {"win7", "1", win7},    // 6.1
@@ -151,13 +151,13 @@ protected:
 
 TEST_F(ShellIconSizeTest, ReadsTheValueAsNumber)
 {
-    EXPECT_EQ(0, icons::ShellIconSize()); // no key
+    EXPECT_EQ(0, sys::ShellIconSize()); // no key
     SetIconSize(nullptr);
-    EXPECT_EQ(0, icons::ShellIconSize()); // no value
+    EXPECT_EQ(0, sys::ShellIconSize()); // no value
     SetIconSize("48");
-    EXPECT_EQ(48, icons::ShellIconSize());
+    EXPECT_EQ(48, sys::ShellIconSize());
     SetIconSize("32");
-    EXPECT_EQ(32, icons::ShellIconSize());
+    EXPECT_EQ(32, sys::ShellIconSize());
 }
 
 } // namespace

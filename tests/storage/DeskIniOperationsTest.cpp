@@ -86,10 +86,10 @@ TEST(DeskIniOperations, AutoPartitionSwitchLeadsThePartitionValue)
 {
     Fixture f;
     f.settings.table.autoPartition = false;
-    ASSERT_TRUE(f.ini.SavePartitions(f.settings, -1));
+    ASSERT_TRUE(f.ini.SavePartitions(f.settings, kAllPartitions));
     EXPECT_EQ(f.File().Get("分区配置", "智能分区").substr(0, 4), "-开|");
     f.settings.table.autoPartition = true;
-    ASSERT_TRUE(f.ini.SavePartitions(f.settings, -1));
+    ASSERT_TRUE(f.ini.SavePartitions(f.settings, kAllPartitions));
     EXPECT_EQ(f.File().Get("分区配置", "智能分区").substr(0, 4), "开|<");
     EXPECT_EQ(f.File().Get("全局配置", "网吧名称"), "旧名");
 }
@@ -115,7 +115,7 @@ TEST(DeskIniOperations, PartitionEditorWritesTheRecordThenTheList)
     auto added = storage_test::SamplePartition(9);
     ASSERT_TRUE(f.ini.writeRecordSections(*added, false));
     f.settings.table.partitions.push_back(std::move(added));
-    ASSERT_TRUE(f.ini.SavePartitions(f.settings, -1));
+    ASSERT_TRUE(f.ini.SavePartitions(f.settings, kAllPartitions));
 
     PartitionTable table;
     EXPECT_EQ(DeskIni(f.path).LoadPartitions(table), 4);

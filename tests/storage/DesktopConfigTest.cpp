@@ -2,7 +2,7 @@
 // settings between records.
 #include "RecordsEqual.h"
 #include "SampleConfiguration.h"
-#include "icons/SystemInfo.h"
+#include "icons/system/SystemInfo.h"
 #include "storage/ColourText.h"
 #include "storage/DesktopConfig.h"
 
@@ -18,17 +18,17 @@ TEST(DesktopConfig, DefaultBaseImageSizeFollowsSystemAndShellIconSize)
         int shellIconSize;
         const char* size;
     } cases[] = {
-        {true, icons::kWindowsXp, 41, "92*92*-20*-6"},
-        {true, icons::kWindowsXp, 40, "76*76*-20*-6"},
-        {true, icons::kWindowsXp, 0, "76*76*-20*-6"},
-        {true, icons::kWindows7, 31, "76*86*0*-4"},
-        {true, icons::kWindows7, 0, "76*86*0*-4"},
-        {true, icons::kWindows7, 32, "78*95*0*-4"},
-        {true, icons::kWindows7, 48, "108*150*0*-4"},
-        {true, icons::kWindows7Wow64, 32, "78*95*0*-4"},
-        {true, icons::kWindows7Wow64, 33, "108*150*0*-4"},
+        {true, sys::kWindowsXp, 41, "92*92*-20*-6"},
+        {true, sys::kWindowsXp, 40, "76*76*-20*-6"},
+        {true, sys::kWindowsXp, 0, "76*76*-20*-6"},
+        {true, sys::kWindows7, 31, "76*86*0*-4"},
+        {true, sys::kWindows7, 0, "76*86*0*-4"},
+        {true, sys::kWindows7, 32, "78*95*0*-4"},
+        {true, sys::kWindows7, 48, "108*150*0*-4"},
+        {true, sys::kWindows7Wow64, 32, "78*95*0*-4"},
+        {true, sys::kWindows7Wow64, 33, "108*150*0*-4"},
         {false, 0, 48, "76*76*-20*-6"},
-        {false, icons::kWindows7, 32, "76*76*-20*-6"},
+        {false, sys::kWindows7, 32, "76*76*-20*-6"},
     };
     for (const Case& c : cases) {
         SystemFacts facts;

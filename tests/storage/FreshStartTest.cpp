@@ -5,6 +5,7 @@
 #include "RecordsEqual.h"
 #include "SampleConfiguration.h"
 #include "StorageTestSupport.h"
+#include "icons/system/SystemInfo.h"
 #include "storage/DeskIni.h"
 #include "support/Scratch.h"
 
@@ -35,6 +36,11 @@ TEST(FreshStart, WritesTheGoldenDeskIni)
 {
     ScratchDir dir;
     DeskIni ini(dir / "desk.ini");
+    SystemFacts windows7;
+    windows7.osKnown = true;
+    windows7.osKind = sys::kWindows7;
+    windows7.shellIconSize = 32;
+    ini.SetSystemFacts(windows7);
     DeskSettings settings;
     SharedLists lists;
     ASSERT_TRUE(ini.Reload(settings, lists));
@@ -62,7 +68,7 @@ TEST(FreshStart, WritesTheGoldenDeskIni)
     std::string expected = storage_test::FixtureText("fresh_desk.ini");
     ReplaceAll(expected, "{WEATHER_GUID}", weatherGuid);
     ReplaceAll(expected, "{NOTICE_GUID}", noticeGuid);
-    ReplaceAll(expected, "{BASE_IMAGE_SIZE}", DefaultBaseImageSize(QuerySystemFacts()));
+    ReplaceAll(expected, "{BASE_IMAGE_SIZE}", DefaultBaseImageSize(windows7));
     const std::string actual = ReadFileBytes(dir / "desk.ini");
     EXPECT_EQ(FirstDifferentLine(expected, actual), "");
 }

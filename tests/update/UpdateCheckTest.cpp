@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "UpdateFixture.h"
-#include "app/ProgramFiles.h"
+#include "support/UpdateFixture.h"
+#include "app/program/ProgramFiles.h"
 #include "update/UpdateSources.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(UpdateCheckTest, RenewsOnlyTheFilesThatDifferInProductOrder)
         for (const std::string& name : c.missingLocally)
             ASSERT_TRUE(DeleteFileA((ProgramDir() + name).c_str()));
 
-        const update::FilesToRenew renew = update::CheckForUpdates(app::ProductFiles());
+        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
         EXPECT_EQ(c.renewed, renew.names);
         EXPECT_EQ(UrlsOf(c.renewed), renew.addresses);
         EXPECT_TRUE(boxes_.empty());
@@ -100,10 +100,10 @@ TEST_F(UpdateCheckTest, UpdateModelSelectsTheAddress)
             lines.push_back(c.model);
         WriteLocalSettings(lines);
 
-        const update::FilesToRenew renew = update::CheckForUpdates(app::ProductFiles());
+        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
         EXPECT_EQ(std::vector<std::string>{c.renewed}, renew.names);
         EXPECT_EQ(UrlsOf({c.renewed}), renew.addresses);
-        EXPECT_EQ(bodies[c.body], ReadFileBytes(ProgramDir() + app::names::kUpdateIni));
+        EXPECT_EQ(bodies[c.body], ReadFileBytes(ProgramDir() + program::names::kUpdateIni));
     }
     EXPECT_TRUE(boxes_.empty());
 }

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "UpdateFixture.h"
-#include "app/ProgramFiles.h"
+#include "support/UpdateFixture.h"
+#include "app/program/ProgramFiles.h"
 
 namespace {
 
@@ -26,12 +26,12 @@ protected:
         WriteLocalSettings({"UpdateUrl=" + address});
 
         const DWORD start = GetTickCount();
-        const update::FilesToRenew renew = update::CheckForUpdates(app::ProductFiles());
+        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
         const DWORD elapsed = GetTickCount() - start;
 
         EXPECT_TRUE(renew.names.empty());
         EXPECT_TRUE(renew.addresses.empty());
-        EXPECT_FALSE(PathExists(ProgramDir() + app::names::kUpdateIni));
+        EXPECT_FALSE(PathExists(ProgramDir() + program::names::kUpdateIni));
         EXPECT_EQ(1u, boxes_.size());
         for (const fw::MessageBoxRequest& box : boxes_) {
             EXPECT_EQ(nullptr, box.owner);

@@ -8,18 +8,18 @@
 
 #include <string>
 
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 #include "framework/Text.h"
-#include "icons/SystemInfo.h"
+#include "icons/system/SystemInfo.h"
 
 int main(int argc, char** argv)
 {
     if (argc != 2)
         return 2;
     int kind = -1;
-    bool ok = icons::QueryOsKind(kind);
+    bool ok = sys::QueryOsKind(kind);
     std::string report = text::Format("QueryOsKind\t%d\t%d\r\nGetProgramDir\t%s\r\n", ok ? 1 : 0, kind,
-                                      app::GetProgramDir().c_str());
+                                      program::GetProgramDir().c_str());
     HANDLE f = CreateFileA(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE)
         return 1;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace icons {
+namespace sys {
 
 // Filters are written "display|pattern", several pairs joined by '|':
 // "lyp文件(*.lyp)|*.lyp". The first pair is preselected.
@@ -34,4 +34,4 @@ struct FileDialogRequest {
 using FileDialogScript = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 void SetFileDialogScript(FileDialogScript script);
 
-} // namespace icons
+} // namespace sys

@@ -1,11 +1,11 @@
-#include "icons/FileUtils.h"
+#include "icons/system/FileUtils.h"
 
 #include <windows.h>
 
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 #include "framework/Text.h"
 
-namespace icons {
+namespace sys {
 
 namespace {
 
@@ -102,7 +102,7 @@ bool ListNames(const std::string& subDir, const std::string& prefix, std::vector
     if (subDir.empty())
         return false;
     WIN32_FIND_DATAA entry;
-    HANDLE find = FindFirstFileA((app::GetProgramDir() + "\\" + subDir + "\\*.*").c_str(), &entry);
+    HANDLE find = FindFirstFileA((program::GetProgramDir() + "\\" + subDir + "\\*.*").c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
         return true;
     do {
@@ -125,4 +125,4 @@ bool ListNames(const std::string& subDir, const std::string& prefix, std::vector
     return true;
 }
 
-} // namespace icons
+} // namespace sys

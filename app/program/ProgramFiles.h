@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace program {
 
 // The directory of the running executable, ending with a backslash.
 std::string GetProgramDir();
@@ -38,4 +38,4 @@ std::vector<std::string> ProductFiles();
 // GetProgramDir() + name.
 std::string ProgramPath(const std::string& name);
 
-} // namespace app
+} // namespace program

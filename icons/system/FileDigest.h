@@ -2,10 +2,10 @@
 // MD5 digests of files, as the update information lists them.
 #include <string>
 
-namespace icons {
+namespace sys {
 
 // Appends the MD5 digest of the whole file at `path` to `digest` as 32 lower-case
 // hexadecimal digits. On any failure returns false and leaves `digest` as it was.
 bool FileMd5(const std::string& path, std::string& digest);
 
-} // namespace icons
+} // namespace sys

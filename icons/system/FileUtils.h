@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace icons {
+namespace sys {
 
 // True when the first match of a find on `path` is a directory.
 bool IsDirectory(const std::string& path);
@@ -32,4 +32,4 @@ bool CopyTree(const std::string& source, const std::string& target);
 bool ListNames(const std::string& subDir, const std::string& prefix, std::vector<std::string>& names,
                bool directoryNames);
 
-} // namespace icons
+} // namespace sys

@@ -1,9 +1,9 @@
-#include "UpdateFixture.h"
+#include "support/UpdateFixture.h"
 
 #include <algorithm>
 
-#include "app/ProgramFiles.h"
-#include "icons/FileDigest.h"
+#include "app/program/ProgramFiles.h"
+#include "icons/system/FileDigest.h"
 
 namespace update_test {
 
@@ -38,7 +38,7 @@ void UpdateFixture::SetUp()
 void UpdateFixture::TearDown()
 {
     fw::SetMessageBoxScript(nullptr);
-    app::SetProgramDirForTesting("");
+    program::SetProgramDirForTesting("");
     server_.reset();
 }
 
@@ -46,12 +46,12 @@ void UpdateFixture::UseProgramDir(const std::string& subDir)
 {
     programDir_ = scratch_ / subDir;
     CreateDirectoryA(programDir_.c_str(), nullptr);
-    app::SetProgramDirForTesting(programDir_);
+    program::SetProgramDirForTesting(programDir_);
 }
 
 void UpdateFixture::InstallProductFiles()
 {
-    namespace names = app::names;
+    namespace names = program::names;
     WriteFileBytes(programDir_ + names::kDeskExe, "desk.exe of this test");
     ASSERT_TRUE(CopyFileA(ToolPath("desk.dll").c_str(), (programDir_ + names::kDeskDll).c_str(), FALSE));
     ASSERT_TRUE(CopyFileA((TestProgramDir() + "..\\" + names::kProgramExe).c_str(),
@@ -62,14 +62,14 @@ void UpdateFixture::InstallProductFiles()
 
 std::string UpdateFixture::UpdateInfo(const std::vector<Published>& files, bool reversed) const
 {
-    const std::vector<std::string> names = app::ProductFiles();
+    const std::vector<std::string> names = program::ProductFiles();
     std::vector<std::string> sections;
     for (size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         std::string md5;
         switch (files.at(i)) {
         case Published::kSameDigest:
-            EXPECT_TRUE(icons::FileMd5(programDir_ + name, md5)) << name;
+            EXPECT_TRUE(sys::FileMd5(programDir_ + name, md5)) << name;
             CharUpperBuffA(&md5[0], static_cast<DWORD>(md5.size()));
             break;
         case Published::kOtherDigest:
@@ -104,7 +104,7 @@ void UpdateFixture::WriteLocalSettings(const std::vector<std::string>& configLin
     std::string ini = "[Config]\r\n";
     for (const std::string& line : configLines)
         ini += line + "\r\n";
-    WriteFileBytes(programDir_ + app::names::kLocalUpdateIni, ini);
+    WriteFileBytes(programDir_ + program::names::kLocalUpdateIni, ini);
 }
 
 void UpdateFixture::PublishPrimary(const std::vector<Published>& files, bool reversed)

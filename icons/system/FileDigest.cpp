@@ -1,4 +1,4 @@
-#include "icons/FileDigest.h"
+#include "icons/system/FileDigest.h"
 
 #include <windows.h>
 #include <wincrypt.h>
@@ -7,7 +7,7 @@
 
 #include "framework/Text.h"
 
-namespace icons {
+namespace sys {
 
 namespace {
 
@@ -63,4 +63,4 @@ bool FileMd5(const std::string& path, std::string& digest)
     return true;
 }
 
-} // namespace icons
+} // namespace sys

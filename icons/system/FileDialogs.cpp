@@ -1,10 +1,10 @@
-#include "icons/FileDialogs.h"
+#include "icons/system/FileDialogs.h"
 
 #include <commdlg.h>
 
 #include "framework/Text.h"
 
-namespace icons {
+namespace sys {
 
 namespace {
 
@@ -88,4 +88,4 @@ void SetFileDialogScript(FileDialogScript script)
     Script() = std::move(script);
 }
 
-} // namespace icons
+} // namespace sys

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "UpdateFixture.h"
-#include "app/ProgramFiles.h"
+#include "support/UpdateFixture.h"
+#include "app/program/ProgramFiles.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr char kLogName[] = "updater_calls.log";
 
 class StartupUpdateTest : public update_test::UpdateFixture {
 protected:
-    std::string UpdateDir() const { return ProgramDir() + app::names::kUpdateDir; }
-    std::string UpdaterCopy() const { return UpdateDir() + app::names::kUpdaterCopy; }
+    std::string UpdateDir() const { return ProgramDir() + program::names::kUpdateDir; }
+    std::string UpdaterCopy() const { return UpdateDir() + program::names::kUpdaterCopy; }
 
     void ExpectQuestion(const fw::MessageBoxRequest& box)
     {
@@ -115,7 +115,7 @@ TEST_F(StartupUpdateTest, MissingUpdaterIsReportedAndEndsTheProgram)
 {
     InstallProductFiles();
     PublishPrimary({kSame, kOther, kSame, kOther});
-    ASSERT_TRUE(DeleteFileA((ProgramDir() + app::names::kUpdaterExe).c_str()));
+    ASSERT_TRUE(DeleteFileA((ProgramDir() + program::names::kUpdaterExe).c_str()));
     answers_ = {IDYES};
 
     EXPECT_EQ(StartupUpdateResult::kEndProcess, app::RunStartupUpdate());

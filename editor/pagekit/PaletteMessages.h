@@ -1,16 +1,10 @@
 #pragma once
-// The program's private window messages.
+// The messages between a colour button and the palette window it opens.
 #include <windows.h>
 
-namespace fw {
+namespace editor {
 
-enum AppMessage : UINT {
-    // To the configuration window: store every page and write the configuration.
-    // WPARAM: the path (const char*) of the file to write, or 0 for the partition's own
-    // file, which also offers the test run. LPARAM: 0. Its number is fixed because other
-    // windows send it to the configuration window (theme export, icon page).
-    WM_SAVE_CONFIG = 0x2B1A,
-
+enum PaletteMessage : UINT {
     // To the colour palette window (its class is the program's own, so the first private
     // user message is free there): WPARAM = the colour (COLORREF) the palette starts with.
     WM_PALETTE_INITIAL_COLOUR = WM_USER,
@@ -21,4 +15,4 @@ enum AppMessage : UINT {
     WM_PALETTE_COLOUR_CHOSEN = WM_APP + 1,
 };
 
-} // namespace fw
+} // namespace editor

@@ -1,4 +1,4 @@
-#include "icons/SystemInfo.h"
+#include "icons/system/SystemInfo.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 
 #include "framework/Text.h"
 
-namespace icons {
+namespace sys {
 
 bool QueryOsKind(int& kind)
 {
@@ -68,4 +68,4 @@ int ShellIconSize()
     return std::atoi(value);
 }
 
-} // namespace icons
+} // namespace sys

@@ -1,10 +1,10 @@
-#include "app/ProgramFiles.h"
+#include "app/program/ProgramFiles.h"
 
 #include <windows.h>
 
 #include "framework/Text.h"
 
-namespace app {
+namespace program {
 
 namespace {
 std::string& DirOverride()
@@ -63,4 +63,4 @@ std::string ProgramPath(const std::string& name)
     return GetProgramDir() + name;
 }
 
-} // namespace app
+} // namespace program

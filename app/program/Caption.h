@@ -1,9 +1,9 @@
 #pragma once
-// Texts that several parts of the program show.
+// The program's name as its windows and message boxes show it.
 
-namespace app {
+namespace program {
 
 // The caption of every message box but the theme export's result.
 inline constexpr char kCaption[] = "澜岳桌面";
 
-} // namespace app
+} // namespace program

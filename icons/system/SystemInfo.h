@@ -1,7 +1,7 @@
 #pragma once
 // Questions about the running system that the icon defaults depend on.
 
-namespace icons {
+namespace sys {
 
 enum OsKind { kWindowsXp = 1, kWindows7 = 2, kWindows7Wow64 = 3 };
 
@@ -13,4 +13,4 @@ bool IsWow64();
 // "Shell Icon Size" of HKCU\Control Panel\Desktop\WindowMetrics, 0 when missing.
 int ShellIconSize();
 
-} // namespace icons
+} // namespace sys
