@@ -2,6 +2,8 @@
 
 #include "app/PartitionName.h"
 #include "app/program/Caption.h"
+#include "framework/ComboBox.h"
+#include "framework/IpAddress.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"
@@ -10,7 +12,6 @@
 #include <commctrl.h>
 
 #include <memory>
-#include <optional>
 
 namespace app {
 
@@ -31,30 +32,6 @@ void RegisterAddressControls()
     InitCommonControlsEx(&classes);
 }
 
-// Four decimal fields of 0 to 255 joined by dots, the only text an address control holds.
-std::optional<DWORD> ParseDotted(const std::string& dotted)
-{
-    DWORD address = 0;
-    size_t pos = 0;
-    for (int field = 0; field < 4; ++field) {
-        if (field > 0) {
-            if (pos >= dotted.size() || dotted[pos] != '.')
-                return std::nullopt;
-            ++pos;
-        }
-        const size_t begin = pos;
-        unsigned value = 0;
-        while (pos < dotted.size() && pos - begin < 3 && dotted[pos] >= '0' && dotted[pos] <= '9')
-            value = value * 10 + (dotted[pos++] - '0');
-        if (pos == begin || value > 255)
-            return std::nullopt;
-        address = (address << 8) | value;
-    }
-    if (pos != dotted.size())
-        return std::nullopt;
-    return address;
-}
-
 } // namespace
 
 CArearDlg::CArearDlg(storage::DeskSettings& settings, int mode, int index)
@@ -66,18 +43,18 @@ CArearDlg::CArearDlg(storage::DeskSettings& settings, int mode, int index)
 BOOL CArearDlg::OnInitDialog()
 {
     // Unsorted, so that a position in the box is the same position in the partition list.
-    HWND reference = GetDlgItem(IDC_EDITOR_REFERENCE);
+    const fw::ComboBox reference(m_hWnd, IDC_EDITOR_REFERENCE);
     for (const auto& partition : m_settings.table.partitions)
-        SendMessageA(reference, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(partition->name.c_str()));
+        reference.Add(partition->name);
 
     if (Adding()) {
-        SendMessageA(reference, CB_SETCURSEL, 0, 0);
+        reference.Select(0);
     } else {
         const storage::DesktopConfig& partition = *m_settings.table.partitions[m_index];
         SetItemText(IDC_EDITOR_NAME, partition.name);
-        WriteAddress(IDC_EDITOR_START_IP, partition.startIp);
-        WriteAddress(IDC_EDITOR_END_IP, partition.endIp);
-        SendMessageA(reference, CB_SETCURSEL, m_index, 0);
+        fw::IpAddress(m_hWnd, IDC_EDITOR_START_IP).SetDotted(partition.startIp);
+        fw::IpAddress(m_hWnd, IDC_EDITOR_END_IP).SetDotted(partition.endIp);
+        reference.Select(m_index);
     }
     return TRUE;
 }
@@ -107,10 +84,11 @@ void CArearDlg::OnOK()
         before = *record;
     }
     record->name = name;
-    record->startIp = ReadAddress(IDC_EDITOR_START_IP);
-    record->endIp = ReadAddress(IDC_EDITOR_END_IP);
+    // A blank control, or a blank field, reads as 0.
+    record->startIp = fw::IpAddress(m_hWnd, IDC_EDITOR_START_IP).Dotted();
+    record->endIp = fw::IpAddress(m_hWnd, IDC_EDITOR_END_IP).Dotted();
     if (Adding()) {
-        const LRESULT chosen = SendMessageA(GetDlgItem(IDC_EDITOR_REFERENCE), CB_GETCURSEL, 0, 0);
+        const int chosen = fw::ComboBox(m_hWnd, IDC_EDITOR_REFERENCE).Selection();
         if (chosen >= 0 && static_cast<size_t>(chosen) < partitions.size())
             storage::copyDisplaySettings(*record, *partitions[chosen]);
         partitions.push_back(std::move(added));
@@ -129,27 +107,6 @@ void CArearDlg::OnOK()
     else
         static_cast<storage::PartitionRecord&>(*record) = before;
     Tell(Adding() ? kAddFailed : kModifyFailed, MB_ICONERROR);
-}
-
-std::string CArearDlg::ReadAddress(int id) const
-{
-    // A blank control, or a blank field, reads as 0.
-    DWORD address = 0;
-    SendMessageA(GetDlgItem(id), IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
-    return text::Format("%u.%u.%u.%u", static_cast<unsigned>(FIRST_IPADDRESS(address)),
-                        static_cast<unsigned>(SECOND_IPADDRESS(address)),
-                        static_cast<unsigned>(THIRD_IPADDRESS(address)),
-                        static_cast<unsigned>(FOURTH_IPADDRESS(address)));
-}
-
-void CArearDlg::WriteAddress(int id, const std::string& dotted)
-{
-    // A text that is no address (from a file written by hand) leaves the control blank.
-    HWND control = GetDlgItem(id);
-    if (const std::optional<DWORD> address = ParseDotted(dotted))
-        SendMessageA(control, IPM_SETADDRESS, 0, static_cast<LPARAM>(*address));
-    else
-        SendMessageA(control, IPM_CLEARADDRESS, 0, 0);
 }
 
 bool CArearDlg::NameIsFree(const std::string& name) const

@@ -20,8 +20,6 @@ protected:
 
 private:
     bool Adding() const { return m_mode == kAdd; }
-    std::string ReadAddress(int id) const;
-    void WriteAddress(int id, const std::string& dotted);
     // True when no other partition has this name, letter case ignored.
     bool NameIsFree(const std::string& name) const;
     // Writes the record's sections and then the partition table; false when either failed.

@@ -5,13 +5,14 @@
 #include "app/ShellOpen.h"
 #include "app/SystemFacts.h"
 #include "app/program/Caption.h"
+#include "framework/CheckBox.h"
+#include "framework/ListView.h"
 #include "framework/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
 #include "storage/DeskIni.h"
 
 #include <commctrl.h>
-#include <windowsx.h>
 
 namespace app {
 
@@ -37,14 +38,6 @@ const Column kColumns[] = {
 HINSTANCE ResourceModule()
 {
     return GetModuleHandleA(nullptr);
-}
-
-void SetRowText(HWND list, int row, int column, const std::string& text)
-{
-    LVITEMA item = {};
-    item.iSubItem = column;
-    item.pszText = const_cast<char*>(text.c_str());
-    SendMessageA(list, LVM_SETITEMTEXTA, row, reinterpret_cast<LPARAM>(&item));
 }
 
 } // namespace
@@ -83,16 +76,10 @@ BOOL CTest2Dlg::OnInitDialog()
 
     m_autoPartition = GetDlgItem(IDC_MAIN_AUTO_PARTITION);
     m_partitionList = GetDlgItem(IDC_MAIN_PARTITIONS);
-    DWORD extended = ListView_GetExtendedListViewStyle(m_partitionList);
-    ListView_SetExtendedListViewStyle(m_partitionList,
-                                      extended | LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
-    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i) {
-        LVCOLUMNA column = {};
-        column.mask = LVCF_TEXT | LVCF_WIDTH;
-        column.pszText = const_cast<char*>(kColumns[i].title);
-        column.cx = kColumns[i].width;
-        SendMessageA(m_partitionList, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
-    }
+    const fw::ListView list(m_partitionList);
+    list.AddExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
+    for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
+        list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
 
     storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
     storage::TheDeskIni().SetSystemFacts(QuerySystemFacts());
@@ -156,25 +143,22 @@ void CTest2Dlg::FillControls()
     SetItemText(IDC_MAIN_CAFE_NAME, global.cafeName);
     SetItemText(IDC_MAIN_HOME_PAGE, global.homePage);
     SetItemText(IDC_MAIN_DEFAULT_FONT, global.defaultFont);
-    Button_SetCheck(m_autoPartition, m_settings.table.autoPartition ? BST_CHECKED : BST_UNCHECKED);
+    fw::CheckBox(m_autoPartition).SetChecked(m_settings.table.autoPartition);
     FillPartitionList();
 }
 
 void CTest2Dlg::FillPartitionList()
 {
-    ListView_DeleteAllItems(m_partitionList);
+    const fw::ListView list(m_partitionList);
+    list.DeleteAllRows();
     const auto& partitions = m_settings.table.partitions;
     for (int row = 0; row < static_cast<int>(partitions.size()); ++row) {
         const storage::DesktopConfig& partition = *partitions[row];
-        LVITEMA item = {};
-        item.mask = LVIF_TEXT;
-        item.iItem = row;
-        item.pszText = const_cast<char*>(partition.name.c_str());
-        SendMessageA(m_partitionList, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-        SetRowText(m_partitionList, row, 1, partition.startIp);
-        SetRowText(m_partitionList, row, 2, partition.endIp);
-        SetRowText(m_partitionList, row, 3, partition.configPresent ? kConfigPresent : "");
-        SetRowText(m_partitionList, row, 4, partition.remark);
+        list.InsertRow(row, partition.name);
+        list.SetCell(row, 1, partition.startIp);
+        list.SetCell(row, 2, partition.endIp);
+        list.SetCell(row, 3, partition.configPresent ? kConfigPresent : "");
+        list.SetCell(row, 4, partition.remark);
     }
 }
 
@@ -215,7 +199,7 @@ void CTest2Dlg::OnSave()
 
 void CTest2Dlg::OnAutoPartitionClicked()
 {
-    m_settings.table.autoPartition = Button_GetCheck(m_autoPartition) == BST_CHECKED;
+    m_settings.table.autoPartition = fw::CheckBox(m_autoPartition).Checked();
     storage::TheDeskIni().SavePartitions(m_settings, storage::kAllPartitions);
 }
 
