@@ -1,16 +1,30 @@
 #include "update/Download.h"
 
-#include <windows.h>
 #include <wininet.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <initializer_list>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 
 namespace update {
 
 namespace {
 
 constexpr DWORD kPieceSize = 1024;
+// The longest single wait; the deadline may cut it shorter.
 constexpr DWORD kTimeoutMs = 5000;
+constexpr int kMaxRedirects = 5;
+// Far more than any update information: a body that grows past it is not one, and is not
+// kept in memory.
+constexpr size_t kMaxBody = 1 << 20;
+// Redirects are followed here, so that they can be counted.
+constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
 class InternetHandle {
 public:
@@ -58,47 +72,170 @@ bool CrackAddress(const std::string& address, HttpAddress& out)
 
 // The timeouts must be set on the request itself: Wine's WinINet passes those of the
 // internet handle on to no request, and InternetOpenUrlA gives no chance to set them.
-void BoundWaits(HINTERNET request)
+void BoundWaits(HINTERNET request, const Deadline& deadline)
 {
-    DWORD timeout = kTimeoutMs;
+    // 0 would mean no timeout at all.
+    DWORD timeout = std::max<DWORD>(1, std::min(kTimeoutMs, deadline.Remaining()));
     for (DWORD option :
          {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
         InternetSetOptionA(request, option, &timeout, sizeof timeout);
 }
 
+bool IsRedirect(DWORD status)
+{
+    return status == HTTP_STATUS_MOVED || status == HTTP_STATUS_REDIRECT || status == HTTP_STATUS_REDIRECT_METHOD ||
+           status == HTTP_STATUS_REDIRECT_KEEP_VERB || status == HTTP_STATUS_PERMANENT_REDIRECT;
+}
+
+std::optional<DWORD> NumberHeader(HINTERNET request, DWORD query)
+{
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (!HttpQueryInfoA(request, query | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr))
+        return std::nullopt;
+    return value;
+}
+
+std::string TextHeader(HINTERNET request, DWORD query)
+{
+    std::string value(256, '\0');
+    DWORD size = static_cast<DWORD>(value.size());
+    if (!HttpQueryInfoA(request, query, &value[0], &size, nullptr)) {
+        // `size` is now what the value needs, its terminator included.
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+            return std::string();
+        value.assign(size, '\0');
+        if (!HttpQueryInfoA(request, query, &value[0], &size, nullptr))
+            return std::string();
+    }
+    value.resize(size);
+    return value;
+}
+
+// Where a Location header leads from `address`; it may be relative.
+std::optional<std::string> Resolve(const std::string& address, const std::string& location)
+{
+    std::string next(INTERNET_MAX_URL_LENGTH, '\0');
+    DWORD size = static_cast<DWORD>(next.size());
+    if (location.empty() || !InternetCombineUrlA(address.c_str(), location.c_str(), &next[0], &size, 0))
+        return std::nullopt;
+    next.resize(size);
+    return next;
+}
+
+struct Answer {
+    bool whole = false; // a 200 answer with all of its body
+    std::string body;
+};
+
+Answer ReadBody(HINTERNET request, const Deadline& deadline)
+{
+    const std::optional<DWORD> length = NumberHeader(request, HTTP_QUERY_CONTENT_LENGTH);
+    if (length && *length > kMaxBody)
+        return {};
+    Answer answer;
+    char piece[kPieceSize];
+    // Only what has arrived is read: a read of a whole piece would wait for all of its
+    // bytes, however slowly they come.
+    for (;;) {
+        if (deadline.Passed())
+            return {};
+        DWORD available = 0;
+        if (!InternetQueryDataAvailable(request, &available, 0, 0))
+            return {};
+        DWORD read = 0;
+        if (available == 0 || !InternetReadFile(request, piece, std::min(available, kPieceSize), &read) || read == 0)
+            break;
+        answer.body.append(piece, read);
+        if (answer.body.size() > kMaxBody)
+            return {};
+    }
+    answer.whole = !length || answer.body.size() == *length;
+    return answer;
+}
+
+// The GET along its redirects, on the helper thread.
+Answer Fetch(std::string address, const Deadline& deadline)
+{
+    InternetHandle internet(InternetOpenA("", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    if (!internet.get())
+        return {};
+    for (int redirects = 0; !deadline.Passed(); ++redirects) {
+        HttpAddress http;
+        if (!CrackAddress(address, http))
+            return {};
+        InternetHandle connection(InternetConnectA(internet.get(), http.host.c_str(), http.port, nullptr, nullptr,
+                                                   INTERNET_SERVICE_HTTP, 0, 0));
+        InternetHandle request(connection.get()
+                                   ? HttpOpenRequestA(connection.get(), "GET", http.object.c_str(), nullptr, nullptr,
+                                                      nullptr, kRequestFlags | (http.secure ? INTERNET_FLAG_SECURE : 0),
+                                                      0)
+                                   : nullptr);
+        if (!request.get())
+            return {};
+        BoundWaits(request.get(), deadline);
+        if (!HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0))
+            return {};
+        const DWORD status = NumberHeader(request.get(), HTTP_QUERY_STATUS_CODE).value_or(0);
+        if (status == HTTP_STATUS_OK)
+            return ReadBody(request.get(), deadline);
+        if (!IsRedirect(status) || redirects == kMaxRedirects)
+            return {};
+        const std::optional<std::string> next = Resolve(address, TextHeader(request.get(), HTTP_QUERY_LOCATION));
+        if (!next)
+            return {};
+        address = *next;
+    }
+    return {};
+}
+
+// What the helper thread hands back, shared with it: it may outlive the wait for it.
+struct Job {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Answer answer;
+};
+
+bool SaveBody(const std::string& path, const std::string& body)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    const bool whole =
+        WriteFile(file, body.data(), static_cast<DWORD>(body.size()), &written, nullptr) && written == body.size();
+    CloseHandle(file);
+    if (!whole)
+        DeleteFileA(path.c_str());
+    return whole;
+}
+
 } // namespace
 
-DownloadResult DownloadToFile(const std::string& address, const std::string& path)
+DownloadResult DownloadToFile(const std::string& address, const std::string& path, const Deadline& deadline)
 {
-    HttpAddress http;
-    if (!CrackAddress(address, http))
-        return DownloadResult::kUnreachable;
-    InternetHandle internet(InternetOpenA("", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
-    InternetHandle connection(internet.get() ? InternetConnectA(internet.get(), http.host.c_str(), http.port, nullptr,
-                                                                nullptr, INTERNET_SERVICE_HTTP, 0, 0)
-                                             : nullptr);
-    const DWORD flags = INTERNET_FLAG_RELOAD | (http.secure ? INTERNET_FLAG_SECURE : 0);
-    InternetHandle request(connection.get() ? HttpOpenRequestA(connection.get(), "GET", http.object.c_str(),
-                                                               nullptr, nullptr, nullptr, flags, 0)
-                                            : nullptr);
-    if (!request.get())
-        return DownloadResult::kUnreachable;
-    BoundWaits(request.get());
-    if (!HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0))
-        return DownloadResult::kUnreachable;
-
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return DownloadResult::kNotSaved;
-    char piece[kPieceSize];
-    DWORD read = 0;
-    while (InternetReadFile(request.get(), piece, sizeof piece, &read) && read > 0) {
-        DWORD written = 0;
-        WriteFile(file, piece, read, &written, nullptr);
+    // WinINet's timeouts bound each wait, not a server that keeps every wait short (one
+    // byte of its headers at a time), so the download runs on a helper thread and this one
+    // waits for it until the deadline. A helper still waiting then ends by itself later,
+    // and what it gets is dropped.
+    auto job = std::make_shared<Job>();
+    try {
+        std::thread([job, address, deadline] {
+            Answer answer = Fetch(address, deadline);
+            std::lock_guard<std::mutex> lock(job->mutex);
+            job->answer = std::move(answer);
+            job->finished = true;
+            job->done.notify_one();
+        }).detach();
+    } catch (const std::system_error&) {
+        return DownloadResult::kFailed;
     }
-    CloseHandle(file);
-    return DownloadResult::kSaved;
+    std::unique_lock<std::mutex> lock(job->mutex);
+    if (!job->done.wait_for(lock, std::chrono::milliseconds(deadline.Remaining()), [&] { return job->finished; }) ||
+        !job->answer.whole)
+        return DownloadResult::kFailed;
+    return SaveBody(path, job->answer.body) ? DownloadResult::kSaved : DownloadResult::kNotSaved;
 }
 
 } // namespace update

@@ -13,7 +13,8 @@ struct PublishedFile {
 };
 
 // One entry per watched file, in the same order, or none when the information could not
-// be fetched. An unreachable server is reported to the operator with a message box.
+// be fetched. Within 10 s of its start the whole answer is there or the download has
+// failed; a failed download is reported to the operator with a message box.
 std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watchedFiles);
 
 } // namespace update

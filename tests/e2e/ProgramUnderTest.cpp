@@ -300,6 +300,11 @@ void ProgramUnderTest::PublishUpdate(const std::vector<PublishedFile>& files)
     WriteFileBytes(www_ / kUpdateInfoPath, info);
 }
 
+void ProgramUnderTest::ServeFile(const std::string& name, const std::string& bytes)
+{
+    WriteFileBytes(www_ / name, bytes);
+}
+
 std::vector<PublishedFile> ProgramUnderTest::ProductFilesAsTheyAre() const
 {
     std::vector<PublishedFile> files;

@@ -64,6 +64,10 @@ public:
     std::vector<PublishedFile> ProductFilesAsTheyAre() const;
     // Points the update check at another address, e.g. one where nothing answers.
     void PointUpdateCheckAt(const std::string& address);
+    // The update server's address of `path`, which may name one of its bad answers
+    // (support/LocalServer.h), and another file for it to serve.
+    std::string UpdateServerUrl(const std::string& path) const { return updateServer_.Url(path); }
+    void ServeFile(const std::string& name, const std::string& bytes);
 
     const std::string& Dir() const { return programDir_; }
     std::string DeskIniPath() const { return programDir_ + "desk.ini"; }

@@ -149,61 +149,94 @@ TEST(UpdateEndToEndTest, MissingUpdaterIsReportedAndTheProgramEnds)
     EXPECT_FALSE(PathExists(program.Dir() + "update\\deskUpdate.exe"));
 }
 
-// How long start-up waits for update information that cannot be fetched, against a start
-// whose check finds nothing to renew. The main window follows the one message.
-TEST(UpdateEndToEndTest, UnfetchableUpdateInformationCostsOneMessageAndABoundedWait)
+// How long start-up takes to its main window when the update information cannot be
+// fetched: one message, then the main window. Each case starts the program once; every
+// product file would be renewed were the answer taken for the information.
+struct UnfetchableCase {
+    const char* server;
+    std::string path; // on the program's own server, or else
+    std::string address;
+};
+
+void ExpectOneMessageThenTheMainWindow(const UnfetchableCase& c)
+{
+    SCOPED_TRACE(c.server);
+    ProgramUnderTest program;
+    InstallUpdaterAndDeskExe(program);
+    std::vector<PublishedFile> files = program.ProductFilesAsTheyAre();
+    for (PublishedFile& file : files)
+        file.md5 = kNewerDigest;
+    program.PublishUpdate(files);
+    program.ServeFile("error.html", "<html><head><title>500 Internal Server Error</title></head>"
+                                    "<body><h1>Internal Server Error</h1></body></html>\r\n");
+    program.PointUpdateCheckAt(c.path.empty() ? c.address : program.UpdateServerUrl(c.path));
+
+    const DWORD started = GetTickCount();
+    program.Start();
+    const Box failed = program.WaitBox(kUpdateCaption, 30000);
+    const DWORD untilMessage = GetTickCount() - started;
+    e2e::ExpectBox(failed, kNetworkError, kNoOwner, "none", "ok");
+    if (!failed.handle.empty())
+        program.Drive({"answer-box", failed.handle, "ok"});
+    // The check's deadline is 10 s; the rest is the program's own start.
+    EXPECT_LT(untilMessage, 12000u) << "start-up waited too long";
+    // A second message, or the update question, would keep the main window from opening.
+    const std::vector<Line> window = program.Drive({"wait-window", e2e::kMainWindow}, 30000);
+    const DWORD untilMainWindow = GetTickCount() - started;
+    ASSERT_EQ(1u, window.size());
+    EXPECT_FALSE(PathExists(program.Dir() + "update.ini")) << "the answer was saved as the information";
+    std::printf("server %s: message after %lu ms, main window after %lu ms\n", c.server,
+                static_cast<unsigned long>(untilMessage), static_cast<unsigned long>(untilMainWindow));
+    program.Drive({"close", window[0].at(1)});
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(10000, exitCode));
+    EXPECT_EQ(0u, exitCode);
+}
+
+TEST(UpdateEndToEndTest, NothingToRenewOpensTheMainWindowWithoutAMessage)
+{
+    ProgramUnderTest program;
+    InstallUpdaterAndDeskExe(program);
+    program.PublishUpdate(program.ProductFilesAsTheyAre());
+    const DWORD started = GetTickCount();
+    program.Start();
+    const std::vector<Line> window = program.Drive({"wait-window", e2e::kMainWindow}, 30000);
+    const DWORD untilMainWindow = GetTickCount() - started;
+    ASSERT_EQ(1u, window.size());
+    EXPECT_TRUE(PathExists(program.Dir() + "update.ini"));
+    std::printf("server publishing nothing to renew: main window after %lu ms\n",
+                static_cast<unsigned long>(untilMainWindow));
+    program.Drive({"close", window[0].at(1)});
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program.WaitForExit(10000, exitCode));
+    EXPECT_EQ(0u, exitCode);
+}
+
+TEST(UpdateEndToEndTest, AnswersThatAreNotTheInformationCostOneMessage)
+{
+    const UnfetchableCase cases[] = {
+        {"redirecting to itself", "loop/update/update.ini", ""},
+        {"redirecting along 50 addresses", "redirect/50/update/update.ini", ""},
+        {"answering 404", "status/404/update/update.ini", ""},
+        {"answering 500 with an HTML page", "status/500/error.html", ""},
+        {"sending half of its Content-Length", "short/update/update.ini", ""},
+    };
+    for (const UnfetchableCase& c : cases)
+        ExpectOneMessageThenTheMainWindow(c);
+}
+
+TEST(UpdateEndToEndTest, ServersThatKeepItWaitingCostOneMessageAndABoundedWait)
 {
     testing_support::LocalServer silent(testing_support::LocalServer::Kind::kSilent);
-    struct Case {
-        const char* server;
-        std::string address; // empty: the program's own server, publishing nothing to renew
-    };
-    const Case cases[] = {
-        {"publishing nothing to renew", ""},
-        {"nothing listening",
+    const UnfetchableCase cases[] = {
+        {"with nothing listening", "",
          "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()) + "/update/update.ini"},
-        {"accepting and never answering", silent.Url("update/update.ini")},
+        {"accepting and never answering", "", silent.Url("update/update.ini")},
+        {"sending its body one byte every 2 s", "trickle/update/update.ini", ""},
+        {"sending its headers one byte every 2 s", "trickle-head/update/update.ini", ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.server);
-        ProgramUnderTest program;
-        InstallUpdaterAndDeskExe(program);
-        std::vector<PublishedFile> files = program.ProductFilesAsTheyAre();
-        if (!c.address.empty()) {
-            // Were the program's own server asked, every file would be renewed.
-            for (PublishedFile& file : files)
-                file.md5 = kNewerDigest;
-            program.PointUpdateCheckAt(c.address);
-        }
-        program.PublishUpdate(files);
-
-        const DWORD started = GetTickCount();
-        program.Start();
-        DWORD untilMessage = 0;
-        if (!c.address.empty()) {
-            const Box failed = program.WaitBox(kUpdateCaption, 30000);
-            untilMessage = GetTickCount() - started;
-            e2e::ExpectBox(failed, kNetworkError, kNoOwner, "none", "ok");
-            if (!failed.handle.empty())
-                program.Drive({"answer-box", failed.handle, "ok"});
-            EXPECT_LT(untilMessage, 10000u) << "start-up waited too long";
-        }
-        // A second message would keep the main window from opening.
-        const std::vector<Line> window = program.Drive({"wait-window", e2e::kMainWindow}, 30000);
-        const DWORD untilMainWindow = GetTickCount() - started;
-        ASSERT_EQ(1u, window.size());
-        EXPECT_EQ(c.address.empty(), PathExists(program.Dir() + "update.ini")) << "the information was saved";
-        if (c.address.empty())
-            std::printf("server %s: main window after %lu ms\n", c.server,
-                        static_cast<unsigned long>(untilMainWindow));
-        else
-            std::printf("server %s: message after %lu ms, main window after %lu ms\n", c.server,
-                        static_cast<unsigned long>(untilMessage), static_cast<unsigned long>(untilMainWindow));
-        program.Drive({"close", window[0].at(1)});
-        DWORD exitCode = 1;
-        ASSERT_TRUE(program.WaitForExit(10000, exitCode));
-        EXPECT_EQ(0u, exitCode);
-    }
+    for (const UnfetchableCase& c : cases)
+        ExpectOneMessageThenTheMainWindow(c);
 }
 
 } // namespace

@@ -14,14 +14,58 @@ namespace {
 // SIGTERM it closes its port and then removes that file. Its output goes nowhere, so that
 // it never holds the output pipe of the test run, and it ends itself after a while should
 // the test die without stopping it.
-constexpr char kServerScript[] = R"(import functools, http.server, os, signal, socket, sys, threading
+constexpr char kServerScript[] = R"(import functools, http.server, os, signal, socket, sys, threading, time
 null = os.open(os.devnull, os.O_RDWR)
 for fd in (0, 1, 2):
     os.dup2(null, fd)
 kind, root, info = sys.argv[1:4]
 threading.Timer(300, os._exit, (0,)).start()
+REDIRECTS = (301, 302, 303, 307, 308)
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def read(self, path):
+        with open(os.path.join(root, *path.split("/")), "rb") as f:
+            return f.read()
+    def answer(self, status, headers, body):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.end_headers()
+        self.wfile.write(body)
+    def trickle(self, data):
+        for i in range(len(data)):
+            self.wfile.write(data[i:i + 1])
+            self.wfile.flush()
+            time.sleep(2)
+    def do_GET(self):
+        way, _, rest = self.path.lstrip("/").partition("/")
+        if way == "redirect":
+            count, _, path = rest.partition("/")
+            if int(count) > 0:
+                location = "/redirect/%d/%s" % (int(count) - 1, path)
+                return self.answer(REDIRECTS[int(count) % 5], [("Location", location), ("Content-Length", "0")], b"")
+            return self.answer(200, [("Content-Length", str(len(self.read(path))))], self.read(path))
+        if way == "loop":
+            location = "http://%s%s" % (self.headers["Host"], self.path)
+            return self.answer(302, [("Location", location), ("Content-Length", "0")], b"")
+        if way == "status":
+            code, _, path = rest.partition("/")
+            body = self.read(path)
+            return self.answer(int(code), [("Content-Type", "text/html"), ("Content-Length", str(len(body)))], body)
+        if way == "nolength":
+            return self.answer(200, [], self.read(rest))
+        if way == "short":
+            body = self.read(rest)
+            return self.answer(200, [("Content-Length", str(len(body)))], body[:len(body) // 2])
+        if way == "trickle":
+            body = self.read(rest)
+            self.answer(200, [("Content-Length", str(len(body)))], b"")
+            return self.trickle(body)
+        if way == "trickle-head":
+            body = self.read(rest)
+            return self.trickle(b"HTTP/1.0 200 OK\r\nContent-Length: %d\r\n\r\n" % len(body) + body)
+        return super().do_GET()
 if kind == "files":
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=root)
+    handler = functools.partial(Handler, directory=root)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
     listener = server.socket
     serve = server.serve_forever

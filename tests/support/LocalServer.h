@@ -12,7 +12,16 @@ namespace testing_support {
 class LocalServer {
 public:
     enum class Kind {
-        kFiles,  // serves the files below a directory (Python's http.server)
+        kFiles,  // serves the files below a directory (Python's http.server), and
+                 // answers badly for a path that begins with one of these:
+                 //   redirect/N/PATH   N redirects (301, 302, 303, 307 and 308 in turn,
+                 //                     to relative addresses), then PATH
+                 //   loop/PATH         a redirect to itself, for ever
+                 //   status/CODE/PATH  PATH's bytes as an HTML page with that status
+                 //   nolength/PATH     PATH without a Content-Length, ended by closing
+                 //   short/PATH        PATH's Content-Length, then half its bytes
+                 //   trickle/PATH      PATH's headers, then one byte of it every 2 s
+                 //   trickle-head/PATH the whole answer one byte every 2 s
         kSilent, // accepts every connection and never answers
     };
     // Starts the server on a free port; `root` is the directory that kFiles serves.

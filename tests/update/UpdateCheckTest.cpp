@@ -1,5 +1,8 @@
 #include "update/UpdateCheck.h"
 
+#include <windows.h>
+#include <wininet.h>
+
 #include <gtest/gtest.h>
 
 #include "support/UpdateFixture.h"
@@ -104,6 +107,42 @@ TEST_F(UpdateCheckTest, UpdateModelSelectsTheAddress)
         EXPECT_EQ(std::vector<std::string>{c.renewed}, renew.names);
         EXPECT_EQ(UrlsOf({c.renewed}), renew.addresses);
         EXPECT_EQ(bodies[c.body], ReadFileBytes(ProgramDir() + program::names::kUpdateIni));
+    }
+    EXPECT_TRUE(boxes_.empty());
+}
+
+// Whether the system's download cache holds a copy of what `address` answered.
+bool InDownloadCache(const std::string& address)
+{
+    DWORD size = 0;
+    return GetUrlCacheEntryInfoA(address.c_str(), nullptr, &size) || GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+}
+
+TEST_F(UpdateCheckTest, WholeAnswersCountAfterRedirectsAndLeaveNoCachedCopy)
+{
+    InstallProductFiles();
+    PublishPrimary({kSame, kOther, kSame, kSame});
+    const std::string info = ReadFileBytes(wwwDir_ + "update\\update.ini");
+    struct Case {
+        const char* path;      // asked
+        const char* finalPath; // that answers with the information
+    };
+    const Case cases[] = {
+        {"update/update.ini", "update/update.ini"},
+        {"redirect/5/update/update.ini", "redirect/0/update/update.ini"},
+        {"nolength/update/update.ini", "nolength/update/update.ini"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        WriteLocalSettings({"UpdateUrl=" + server_->Url(c.path)});
+        DeleteFileA((ProgramDir() + program::names::kUpdateIni).c_str());
+
+        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
+        EXPECT_EQ(std::vector<std::string>{"desk.dll"}, renew.names);
+        EXPECT_EQ(UrlsOf({"desk.dll"}), renew.addresses);
+        EXPECT_EQ(info, ReadFileBytes(ProgramDir() + program::names::kUpdateIni));
+        EXPECT_FALSE(InDownloadCache(server_->Url(c.path)));
+        EXPECT_FALSE(InDownloadCache(server_->Url(c.finalPath)));
     }
     EXPECT_TRUE(boxes_.empty());
 }
