@@ -53,13 +53,14 @@ int ReadPartitionTable(const IniDocument& doc, PartitionTable& table, const Syst
     const size_t firstBar = text::Find(value, '|');
     const std::string entries = firstBar == std::string::npos ? value : value.substr(firstBar + 1);
     for (const std::string& token : text::SplitText(entries, '|')) {
+        // A stray '|' (this program never writes one) leaves an empty entry: it names no
+        // partition and must not end the list, or the next save would drop the rest.
+        if (token.empty())
+            continue;
         auto record = NewDesktopConfig(facts);
         ParseEntry(token, *record);
         readRecordSections(doc, *record);
         table.partitions.push_back(std::move(record));
-        // An empty entry ends the list.
-        if (token.empty())
-            break;
     }
     return static_cast<int>(table.partitions.size());
 }

@@ -7,8 +7,8 @@
 namespace storage {
 
 // Appends one record per entry, each with its display sections read, and returns the
-// size of the list afterwards. A missing or empty value returns 0 and leaves the table
-// alone. New records take the creation defaults for `facts`.
+// size of the list afterwards; empty entries are skipped. A missing or empty value returns
+// 0 and leaves the table alone. New records take the creation defaults for `facts`.
 int ReadPartitionTable(const IniDocument& doc, PartitionTable& table, const SystemFacts& facts);
 
 // Writes the value and the display sections of every partition, or, for an index that is

@@ -3,6 +3,7 @@
 #include "storage/DeskIni.h"
 #include "storage/IconLayouts.h"
 #include "storage/TemplateStore.h"
+#include "support/ProgramDirProbe.h"
 #include "support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -110,4 +111,27 @@ TEST(BadInput, HugeCountsAreNotFollowed)
     IconLayoutTable layouts;
     ASSERT_TRUE(ReadIconLayouts(doc, layouts));
     EXPECT_EQ(layouts.at("L").positions.size(), 1u);
+}
+
+// A stray '|' once ended the list: the start-up reload then wrote the shorter list back
+// and the next whole save deleted the sections of the partitions after it.
+TEST(BadInput, StrayBarsInThePartitionListLoseNoPartition)
+{
+    ScratchDir dir;
+    WriteFileBytes(dir / "desk.ini", "[分区配置]\r\n智能分区=开|<1.1.1.1-1.1.1.9>甲||<2.2.2.1-2.2.2.9>乙|<3.3.3.1-3.3.3.9>丙|\r\n"
+                                     "[公共标语_乙]\r\n背景=框乙\r\n[公共标语_丙]\r\n背景=框丙\r\n");
+    DeskIni ini(dir / "desk.ini");
+    DeskSettings settings;
+    SharedLists lists;
+    ASSERT_TRUE(ini.Reload(settings, lists));
+    ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
+
+    DeskSettings saved;
+    SharedLists savedLists;
+    ASSERT_TRUE(ini.LoadEverything(saved, savedLists));
+    EXPECT_EQ(testing_support::PlatformIniValue(dir / "desk.ini", "分区配置", "智能分区"),
+              "开|<1.1.1.1-1.1.1.9>甲|<2.2.2.1-2.2.2.9>乙|<3.3.3.1-3.3.3.9>丙");
+    ASSERT_EQ(saved.table.partitions.size(), 3u);
+    EXPECT_EQ(saved.table.partitions[1]->slogan.background, "框乙");
+    EXPECT_EQ(saved.table.partitions[2]->slogan.background, "框丙");
 }

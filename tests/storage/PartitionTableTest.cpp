@@ -45,10 +45,14 @@ TEST(PartitionTable, SplitsTheValueIntoPartitions)
         {"开|网吧", true, {{"网吧", "0.0.0.0", "0.0.0.0", kUnexplained}}},
         // No '|': nothing is cut, the switch text is the partition's name.
         {"开", true, {{"开", "0.0.0.0", "0.0.0.0", kUnexplained}}},
-        // An empty entry is a partition with an empty name and ends the list.
-        {"开||<1.1.1.1-1.1.1.2>X", true, {{"", "0.0.0.0", "0.0.0.0", kUnexplained}}},
-        {"开|<1.1.1.1-1.1.1.2>A|", true,
-         {{"A", "1.1.1.1", "1.1.1.2", kUnexplained}, {"", "0.0.0.0", "0.0.0.0", kUnexplained}}},
+        // Empty entries (stray '|') are skipped, wherever they stand.
+        {"开||<1.1.1.1-1.1.1.2>X", true, {{"X", "1.1.1.1", "1.1.1.2", kUnexplained}}},
+        {"开|<1.1.1.1-1.1.1.2>A|", true, {{"A", "1.1.1.1", "1.1.1.2", kUnexplained}}},
+        {"开|<1.1.1.1-1.1.1.2>A||<1.1.1.3-1.1.1.4>B|||<1.1.1.5-1.1.1.6>C", true,
+         {{"A", "1.1.1.1", "1.1.1.2", kUnexplained},
+          {"B", "1.1.1.3", "1.1.1.4", kUnexplained},
+          {"C", "1.1.1.5", "1.1.1.6", kUnexplained}}},
+        {"-开|||", false, {}},
         // Only "-开" at the start switches auto-partitioning off.
         {"关|<1.1.1.1-1.1.1.9>A", true, {{"A", "1.1.1.1", "1.1.1.9", kUnexplained}}},
         {"-开x|<1.1.1.1-1.1.1.9>A", false, {{"A", "1.1.1.1", "1.1.1.9", kUnexplained}}},
