@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <memory>
+#include <utility>
 
 namespace app {
 
@@ -19,6 +20,10 @@ namespace {
 
 const char* const kNameTaken = "该分区名已存在,请为该分区换个名吧~";
 const char* const kNameUnstorable = "分区名称不能包含 | < > [ ] = 或换行,请为该分区换个名吧~";
+const char* const kNameMissing = "分区名称不能为空,请为该分区起个名吧~";
+const char* const kStartIncomplete = "起始IP没有填写完整,请把四段数字都填上吧~";
+const char* const kEndIncomplete = "结束IP没有填写完整,请把四段数字都填上吧~";
+const char* const kStartAboveEnd = "起始IP不能大于结束IP,请重新填写结束IP吧~";
 const char* const kAdded = "添加新分区操作成功！";
 const char* const kModified = "修改分区操作成功！";
 const char* const kAddFailed = "添加新分区操作失败！";
@@ -61,14 +66,28 @@ BOOL CArearDlg::OnInitDialog()
 
 void CArearDlg::OnOK()
 {
+    // Each refusal changes nothing and leaves the focus on what is to be corrected.
     const std::string typed = GetItemText(IDC_EDITOR_NAME);
-    if (!CanStorePartitionName(typed)) {
-        Tell(kNameUnstorable, MB_ICONERROR);
-        return;
-    }
     const std::string name = StoredPartitionName(typed);
-    if (!NameIsFree(name)) {
-        Tell(kNameTaken, MB_ICONEXCLAMATION);
+    if (!CanStorePartitionName(typed))
+        return RefuseName(kNameUnstorable, MB_ICONERROR);
+    if (name.empty())
+        return RefuseName(kNameMissing, MB_ICONERROR);
+    if (!NameIsFree(name))
+        return RefuseName(kNameTaken, MB_ICONEXCLAMATION);
+    // A blank field would read as 0, and an address range backwards matches no client.
+    const fw::IpAddress start(m_hWnd, IDC_EDITOR_START_IP);
+    const fw::IpAddress end(m_hWnd, IDC_EDITOR_END_IP);
+    for (const auto& [address, fault] : {std::pair{start, kStartIncomplete}, std::pair{end, kEndIncomplete}}) {
+        if (const int blank = address.FirstBlankField(); blank >= 0) {
+            address.FocusField(blank);
+            Tell(fault, MB_ICONERROR);
+            return;
+        }
+    }
+    if (start.Address() > end.Address()) {
+        end.FocusField(0);
+        Tell(kStartAboveEnd, MB_ICONERROR);
         return;
     }
 
@@ -84,9 +103,8 @@ void CArearDlg::OnOK()
         before = *record;
     }
     record->name = name;
-    // A blank control, or a blank field, reads as 0.
-    record->startIp = fw::IpAddress(m_hWnd, IDC_EDITOR_START_IP).Dotted();
-    record->endIp = fw::IpAddress(m_hWnd, IDC_EDITOR_END_IP).Dotted();
+    record->startIp = start.Dotted();
+    record->endIp = end.Dotted();
     if (Adding()) {
         const int chosen = fw::ComboBox(m_hWnd, IDC_EDITOR_REFERENCE).Selection();
         if (chosen >= 0 && static_cast<size_t>(chosen) < partitions.size())
@@ -125,6 +143,13 @@ bool CArearDlg::Save(const storage::DesktopConfig& record)
 {
     storage::DeskIni& ini = storage::TheDeskIni();
     return ini.writeRecordSections(record, false) && ini.SavePartitions(m_settings, storage::kAllPartitions);
+}
+
+void CArearDlg::RefuseName(const char* text, UINT icon)
+{
+    // As a tab to it would: the text is selected, to be typed over.
+    SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(IDC_EDITOR_NAME)), TRUE);
+    Tell(text, icon);
 }
 
 void CArearDlg::Tell(const char* text, UINT icon)

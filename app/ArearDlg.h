@@ -24,6 +24,8 @@ private:
     bool NameIsFree(const std::string& name) const;
     // Writes the record's sections and then the partition table; false when either failed.
     bool Save(const storage::DesktopConfig& record);
+    // The name edit gets the focus, then the message.
+    void RefuseName(const char* text, UINT icon);
     void Tell(const char* text, UINT icon);
 
     int m_mode;

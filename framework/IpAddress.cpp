@@ -4,6 +4,10 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace fw {
 
 std::optional<DWORD> ParseDottedAddress(const std::string& dotted)
@@ -37,17 +41,38 @@ std::string DottedAddress(DWORD address)
                         static_cast<unsigned>(FOURTH_IPADDRESS(address)));
 }
 
-std::string IpAddress::Dotted() const
+DWORD IpAddress::Address() const
 {
     DWORD address = 0;
     SendMessageA(m_control, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address));
-    return DottedAddress(address);
+    return address;
 }
 
 int IpAddress::FilledFields() const
 {
     DWORD address = 0;
     return static_cast<int>(SendMessageA(m_control, IPM_GETADDRESS, 0, reinterpret_cast<LPARAM>(&address)));
+}
+
+int IpAddress::FirstBlankField() const
+{
+    // The fields are the control's four edits; their order on the screen is the fields'.
+    std::vector<std::pair<LONG, bool>> fields; // left edge, blank
+    for (HWND field = GetWindow(m_control, GW_CHILD); field; field = GetWindow(field, GW_HWNDNEXT)) {
+        RECT bounds;
+        GetWindowRect(field, &bounds);
+        fields.push_back({bounds.left, GetWindowTextLengthA(field) == 0});
+    }
+    std::sort(fields.begin(), fields.end());
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].second)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void IpAddress::FocusField(int field) const
+{
+    SendMessageA(m_control, IPM_SETFOCUS, field, 0);
 }
 
 void IpAddress::SetDotted(const std::string& dotted) const

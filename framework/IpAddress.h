@@ -17,9 +17,14 @@ public:
     IpAddress(HWND dialog, int id) : m_control(::GetDlgItem(dialog, id)) {}
 
     // The address with blank fields read as 0.
-    std::string Dotted() const;
+    DWORD Address() const;
+    std::string Dotted() const { return DottedAddress(Address()); }
     // How many of the four fields hold a number.
     int FilledFields() const;
+    // The first field (0 to 3, left to right) that holds no number; -1 when all do.
+    int FirstBlankField() const;
+    // The focus on one field, its text selected.
+    void FocusField(int field) const;
     // A text that is no address leaves the control blank.
     void SetDotted(const std::string& dotted) const;
     void Clear() const;

@@ -15,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Scratch.h"
@@ -67,6 +69,20 @@ void SetName(HWND dialog, const std::string& name)
 void SetAddress(HWND dialog, int id, BYTE a, BYTE b, BYTE c, BYTE d)
 {
     SendDlgItemMessageA(dialog, id, IPM_SETADDRESS, 0, MAKEIPADDRESS(a, b, c, d));
+}
+
+// Empties one field (0 to 3, left to right) of an address control, as deleting its digits does.
+void BlankField(HWND dialog, int id, int field)
+{
+    std::vector<std::pair<LONG, HWND>> fields;
+    for (HWND edit = GetWindow(GetDlgItem(dialog, id), GW_CHILD); edit; edit = GetWindow(edit, GW_HWNDNEXT)) {
+        RECT bounds;
+        GetWindowRect(edit, &bounds);
+        fields.push_back({bounds.left, edit});
+    }
+    std::sort(fields.begin(), fields.end());
+    ASSERT_EQ(4u, fields.size());
+    SetWindowTextA(fields[field].second, "");
 }
 
 void PostCommand(HWND dialog, int id)
@@ -308,6 +324,82 @@ TEST_F(ArearDlgTest, NameThatCannotComeBackFromTheFileIsRefused)
     }
 }
 
+// A partition no client can match is refused: the message says what to correct, the
+// focus is on it, and nothing changes.
+TEST_F(ArearDlgTest, PartitionsNoClientCanMatchAreRefusedAtTheFieldAtFault)
+{
+    struct Case {
+        const char* what;
+        int index; // modified, or -1 to add
+        const char* name;
+        DWORD start, end;         // set before the field below is emptied
+        int startBlank, endBlank; // the field emptied, or -1
+        const char* message;
+        int focus;           // the control that has the focus, or whose field has it
+        bool focusOnBlank;   // in the one field left blank
+    };
+    const DWORD a = MAKEIPADDRESS(10, 1, 1, 1), b = MAKEIPADDRESS(10, 1, 1, 9);
+    const char* const kNoName = "分区名称不能为空,请为该分区起个名吧~";
+    const char* const kStartIncomplete = "起始IP没有填写完整,请把四段数字都填上吧~";
+    const char* const kEndIncomplete = "结束IP没有填写完整,请把四段数字都填上吧~";
+    const char* const kBackwards = "起始IP不能大于结束IP,请重新填写结束IP吧~";
+    const Case cases[] = {
+        {"empty name", -1, "", a, b, -1, -1, kNoName, IDC_EDITOR_NAME, false},
+        {"blank name", -1, "  \t", a, b, -1, -1, kNoName, IDC_EDITOR_NAME, false},
+        {"name made blank", 1, " ", a, b, -1, -1, kNoName, IDC_EDITOR_NAME, false},
+        {"start never typed", -1, "新区", 0, b, 0, -1, kStartIncomplete, IDC_EDITOR_START_IP, true},
+        {"start with a blank third field", -1, "新区", a, b, 2, -1, kStartIncomplete, IDC_EDITOR_START_IP, true},
+        {"end with a blank last field", 1, "游戏区", a, b, -1, 3, kEndIncomplete, IDC_EDITOR_END_IP, true},
+        {"start above the end", -1, "新区", b, a, -1, -1, kBackwards, IDC_EDITOR_END_IP, false},
+        {"start one above the end", 2, "ABC", MAKEIPADDRESS(10, 0, 1, 0), MAKEIPADDRESS(10, 0, 0, 255), -1, -1,
+         kBackwards, IDC_EDITOR_END_IP, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes_.clear();
+        int focusedControl = 0;
+        bool focusedBlank = false;
+        onBox_ = [&] {
+            HWND focus = GetFocus();
+            focusedBlank = GetWindowTextLengthA(focus) == 0;
+            // An address control's fields are edits of its own.
+            HWND control = GetParent(focus) == dialog_ ? focus : GetParent(focus);
+            focusedControl = GetParent(control) == dialog_ ? GetDlgCtrlID(control) : 0;
+        };
+        const int mode = c.index < 0 ? app::CArearDlg::kAdd : app::CArearDlg::kModify;
+        EXPECT_EQ(IDCANCEL, Run(mode, c.index, [&](HWND d) {
+                      SetName(d, c.name);
+                      SendDlgItemMessageA(d, IDC_EDITOR_START_IP, IPM_SETADDRESS, 0, c.start);
+                      SendDlgItemMessageA(d, IDC_EDITOR_END_IP, IPM_SETADDRESS, 0, c.end);
+                      if (c.startBlank >= 0)
+                          BlankField(d, IDC_EDITOR_START_IP, c.startBlank);
+                      if (c.endBlank >= 0)
+                          BlankField(d, IDC_EDITOR_END_IP, c.endBlank);
+                      // A click on 确定 leaves the focus on it.
+                      PostMessageA(d, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(d, IDOK)), TRUE);
+                  }));
+        ExpectOneBox(c.message, MB_ICONERROR);
+        EXPECT_EQ(c.focus, focusedControl);
+        if (c.focusOnBlank)
+            EXPECT_TRUE(focusedBlank);
+        ExpectNothingChanged(kInitialNames);
+        EXPECT_EQ("192.168.1.80", settings_.table.partitions[1]->endIp);
+        EXPECT_EQ("10.0.0.1", settings_.table.partitions[2]->startIp);
+    }
+}
+
+// The range is compared as numbers, not as texts: "9.255.255.255" is below "10.0.0.0".
+TEST_F(ArearDlgTest, RangeAcrossAByteBoundaryIsAccepted)
+{
+    EXPECT_EQ(IDOK, Run(app::CArearDlg::kAdd, -1, [&](HWND d) {
+                  SetName(d, "新区");
+                  SetAddress(d, IDC_EDITOR_START_IP, 9, 255, 255, 255);
+                  SetAddress(d, IDC_EDITOR_END_IP, 10, 0, 0, 0);
+              }));
+    ExpectOneBox("添加新分区操作成功！", MB_ICONEXCLAMATION);
+    EXPECT_EQ(std::string(kThreePartitions) + "|<9.255.255.255-10.0.0.0>新区", TableValue());
+}
+
 // Trail bytes that equal a delimiter are part of a character, and blanks the file keeps
 // stay; the name reads back as stored.
 TEST_F(ArearDlgTest, NameIsStoredAsTheFileGivesItBack)
@@ -322,14 +414,16 @@ TEST_F(ArearDlgTest, NameIsStoredAsTheFileGivesItBack)
         {"朶", "朶"},             // 0x96 0x5C: trail byte '\\'
         {" 二楼", " 二楼"},       // a leading blank survives
         {"三楼 \t", "三楼"},      // trailing blanks do not
-        {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         WriteThreePartitions();
-        EXPECT_EQ(IDOK, Run(app::CArearDlg::kAdd, -1, [&](HWND d) { SetName(d, c.typed); }));
+        EXPECT_EQ(IDOK, Run(app::CArearDlg::kAdd, -1, [&](HWND d) {
+                      SetName(d, c.typed);
+                      SetAddress(d, IDC_EDITOR_START_IP, 0, 0, 0, 0);
+                      SetAddress(d, IDC_EDITOR_END_IP, 0, 0, 0, 0);
+                  }));
         ExpectOneBox("添加新分区操作成功！", MB_ICONEXCLAMATION);
-        // Address controls left blank read as 0.0.0.0.
         EXPECT_EQ(std::string(kThreePartitions) + "|<0.0.0.0-0.0.0.0>" + c.stored, TableValue());
         const storage::DeskSettings reloaded = Reloaded();
         ASSERT_EQ(4u, reloaded.table.partitions.size());
@@ -405,6 +499,7 @@ TEST_F(ArearDlgTest, FailedWriteKeepsTheDialogOpenAndTheListAsTheFileHasIt)
         EXPECT_EQ(IDCANCEL, Run(c.mode, c.index, [&](HWND d) {
                       SetName(d, "网吧新区");
                       SetAddress(d, IDC_EDITOR_START_IP, 172, 16, 0, 1);
+                      SetAddress(d, IDC_EDITOR_END_IP, 172, 16, 0, 9);
                   }));
         ExpectOneBox(c.message, MB_ICONERROR);
         ExpectNothingChanged(kInitialNames);
@@ -417,13 +512,19 @@ TEST_F(ArearDlgTest, RetryAfterAFailedWriteSucceeds)
     const std::string obstacle = deskIni_ + ".new";
     ASSERT_TRUE(CreateDirectoryA(obstacle.c_str(), nullptr));
     onBox_ = [&] { RemoveDirectoryA(obstacle.c_str()); };
-    EXPECT_EQ(IDOK, Run(app::CArearDlg::kAdd, -1, [&](HWND d) { SetName(d, "网吧新区"); }, 2));
+    EXPECT_EQ(IDOK, Run(app::CArearDlg::kAdd, -1,
+                        [&](HWND d) {
+                            SetName(d, "网吧新区");
+                            SetAddress(d, IDC_EDITOR_START_IP, 10, 1, 1, 1);
+                            SetAddress(d, IDC_EDITOR_END_IP, 10, 1, 1, 1);
+                        },
+                        2));
     ASSERT_EQ(2u, boxes_.size());
     EXPECT_EQ("添加新分区操作失败！", boxes_[0].text);
     EXPECT_EQ(static_cast<UINT>(MB_ICONERROR), boxes_[0].type);
     EXPECT_EQ("添加新分区操作成功！", boxes_[1].text);
     EXPECT_EQ((std::vector<std::string>{"默认区域", "游戏区", "ABC", "网吧新区"}), Names(settings_));
-    EXPECT_EQ(std::string(kThreePartitions) + "|<0.0.0.0-0.0.0.0>网吧新区", TableValue());
+    EXPECT_EQ(std::string(kThreePartitions) + "|<10.1.1.1-10.1.1.1>网吧新区", TableValue());
 }
 
 } // namespace

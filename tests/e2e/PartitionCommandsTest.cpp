@@ -175,6 +175,31 @@ TEST_F(PartitionCommandsTest, DuplicateNameInAnotherLetterCaseIsRefused)
     EXPECT_EQ((std::vector<std::string>{"默认区域", "游戏区", "ABC"}), Names());
 }
 
+// The refusal leaves the focus where the address is to be typed, and the real box gives it
+// back there: what the operator types next lands in the end address.
+TEST_F(PartitionCommandsTest, BlankEndAddressIsRefusedAndTypedAtTheFocus)
+{
+    const std::string before = program_.DeskIniBytes();
+    const std::string editor = OpenEditor(32780);
+    ASSERT_FALSE(editor.empty());
+    program_.Drive({"set-text", editor, "1007", "网吧新区"});
+    program_.Drive({"set-ip", editor, "1008", "10.1.1.1"});
+    program_.Drive({"click", editor, "1"});
+    const Box refused = AnswerBox("ok");
+    e2e::ExpectBox(refused, "结束IP没有填写完整,请把四段数字都填上吧~", editor, "error", "ok");
+    EXPECT_EQ(before, program_.DeskIniBytes());
+
+    // "10.1.1.9": digits and the period that moves to the next field.
+    program_.Drive({"key", "49", "48", "190", "49", "190", "49", "190", "57"});
+    EXPECT_EQ((std::vector<Line>{{"ip", "10.1.1.9", "4"}}), program_.Drive({"get-ip", editor, "1009"}));
+    program_.Drive({"click", editor, "1"});
+    EXPECT_EQ("添加新分区操作成功！", AnswerBox("ok").text);
+    program_.Drive({"wait-gone", editor});
+    EXPECT_EQ("开|<0.0.0.0-0.0.0.0>默认区域|<192.168.1.1-192.168.1.80>游戏区|<10.0.0.1-10.0.0.9>ABC"
+              "|<10.1.1.1-10.1.1.9>网吧新区",
+              program_.IniValue("分区配置", "智能分区"));
+}
+
 TEST_F(PartitionCommandsTest, DeleteAfterTheQuestion)
 {
     program_.Drive({"select-row", main_, "1006", "2"});

@@ -123,4 +123,23 @@ TEST_F(ControlsTest, IpAddressTakesOnlyAddresses)
     }
 }
 
+// The fields are told apart as the control itself tells them: by the field it focuses.
+TEST_F(ControlsTest, IpAddressFindsAndFocusesItsFirstBlankField)
+{
+    ShowWindow(parent, SW_SHOW);
+    const fw::IpAddress address(Child(WC_IPADDRESSA, WS_VISIBLE));
+    address.Clear();
+    EXPECT_EQ(address.FirstBlankField(), 0);
+    address.SetDotted("10.1.2.3");
+    EXPECT_EQ(address.FirstBlankField(), -1);
+    for (int field : {3, 1}) {
+        address.FocusField(field);
+        HWND focused = GetFocus();
+        ASSERT_TRUE(IsChild(address.Handle(), focused)) << field;
+        SetWindowTextA(focused, "");
+        EXPECT_EQ(address.FirstBlankField(), field);
+    }
+    EXPECT_EQ(address.FilledFields(), 2);
+}
+
 } // namespace
