@@ -5,6 +5,7 @@
 #include "app/ShellOpen.h"
 #include "app/SystemFacts.h"
 #include "app/program/Caption.h"
+#include "app/program/SaveFailure.h"
 #include "framework/CheckBox.h"
 #include "framework/ListView.h"
 #include "framework/MessageBox.h"
@@ -83,7 +84,9 @@ BOOL CTest2Dlg::OnInitDialog()
 
     storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
     storage::TheDeskIni().SetSystemFacts(QuerySystemFacts());
-    Reload();
+    // Said once here: the operator learns before any edit that nothing can be kept.
+    if (!Reload())
+        program::ReportSaveFailure(m_hWnd);
 
     CreateTooltip();
 
@@ -130,10 +133,11 @@ bool CTest2Dlg::PreTranslateMessage(MSG& msg)
     return false;
 }
 
-void CTest2Dlg::Reload()
+bool CTest2Dlg::Reload()
 {
-    storage::TheDeskIni().Reload(m_settings, storage::TheSharedLists());
+    const bool saved = storage::TheDeskIni().Reload(m_settings, storage::TheSharedLists());
     FillControls();
+    return saved;
 }
 
 void CTest2Dlg::FillControls()
@@ -189,8 +193,11 @@ void CTest2Dlg::OnSave()
     values.cafeName = edit(IDC_MAIN_CAFE_NAME);
     values.homePage = edit(IDC_MAIN_HOME_PAGE);
     values.defaultFont = edit(IDC_MAIN_DEFAULT_FONT);
-    storage::TheDeskIni().SaveSettings(values, m_settings, storage::kWithGlobalValues, storage::kAllPartitions,
-                                       storage::kGlobalValuesOnly);
+    if (!storage::TheDeskIni().SaveSettings(values, m_settings, storage::kWithGlobalValues,
+                                            storage::kAllPartitions, storage::kGlobalValuesOnly)) {
+        program::ReportSaveFailure(m_hWnd);
+        return;
+    }
     m_settings.global = values;
 
     if (Ask(kAskTestRun, MB_YESNO | MB_ICONQUESTION) == IDYES && CurrentIsPartition())
@@ -199,8 +206,14 @@ void CTest2Dlg::OnSave()
 
 void CTest2Dlg::OnAutoPartitionClicked()
 {
-    m_settings.table.autoPartition = fw::CheckBox(m_autoPartition).Checked();
-    storage::TheDeskIni().SavePartitions(m_settings, storage::kAllPartitions);
+    const fw::CheckBox box(m_autoPartition);
+    m_settings.table.autoPartition = box.Checked();
+    if (storage::TheDeskIni().SavePartitions(m_settings, storage::kAllPartitions))
+        return;
+    // The box and the switch stay what the file says.
+    m_settings.table.autoPartition = !m_settings.table.autoPartition;
+    box.SetChecked(m_settings.table.autoPartition);
+    program::ReportSaveFailure(m_hWnd);
 }
 
 void CTest2Dlg::OnHomePage()

@@ -22,8 +22,9 @@ protected:
 private:
     void AddAboutItemToSystemMenu();
     void CreateTooltip();
-    // Loads desk.ini anew (writing it back in normal form) and refills the controls.
-    void Reload();
+    // Loads desk.ini anew (writing it back in normal form) and refills the controls; false
+    // when the file could not be written.
+    bool Reload();
     void FillControls();
     void FillPartitionList();
     bool CurrentIsPartition() const;
@@ -45,8 +46,9 @@ private:
     std::optional<LRESULT> OnSysCommand(WPARAM command, LPARAM);
     std::optional<LRESULT> OnPaint(WPARAM, LPARAM);
     LRESULT OnQueryDragIcon(WPARAM, LPARAM);
-    // The whole configuration written anew, after a partition changed or went away.
-    void RewriteWholeFile();
+    // The whole configuration written anew, after a partition changed or went away, and
+    // loaded back; a failure of either is said once.
+    void RewriteAndReload();
 
     HICON m_hIcon;
     HWND m_autoPartition = nullptr;

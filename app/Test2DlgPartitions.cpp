@@ -2,6 +2,7 @@
 #include "app/Test2Dlg.h"
 
 #include "app/ArearDlg.h"
+#include "app/program/SaveFailure.h"
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
@@ -49,9 +50,10 @@ void CTest2Dlg::OnAddPartition()
         Ask(kSwitchOff, MB_OK | MB_ICONERROR);
         return;
     }
+    // The editor has saved the partition and said so; only the reload's write is left.
     CArearDlg editor(m_settings, CArearDlg::kAdd, -1);
-    if (editor.DoModal(m_hWnd) == IDOK)
-        Reload();
+    if (editor.DoModal(m_hWnd) == IDOK && !Reload())
+        program::ReportSaveFailure(m_hWnd);
 }
 
 void CTest2Dlg::OnModifyPartition()
@@ -66,8 +68,7 @@ void CTest2Dlg::OnModifyPartition()
     if (editor.DoModal(m_hWnd) != IDOK)
         return;
     // The editor wrote the sections under the new name; the old name's go with the rewrite.
-    RewriteWholeFile();
-    Reload();
+    RewriteAndReload();
 }
 
 void CTest2Dlg::OnDeletePartition()
@@ -82,8 +83,7 @@ void CTest2Dlg::OnDeletePartition()
     if (Ask(kAskDelete, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
         return;
     partitions.erase(partitions.begin() + m_current);
-    RewriteWholeFile();
-    Reload();
+    RewriteAndReload();
 }
 
 void CTest2Dlg::OnApplyPartition()
@@ -95,9 +95,13 @@ void CTest2Dlg::OnApplyPartition()
         runtime::RunDesk(name);
 }
 
-void CTest2Dlg::RewriteWholeFile()
+void CTest2Dlg::RewriteAndReload()
 {
-    storage::TheDeskIni().saveAll(m_settings, storage::TheSharedLists(), "", -1);
+    const bool rewritten = storage::TheDeskIni().saveAll(m_settings, storage::TheSharedLists(), "", -1);
+    // A partition whose deletion was not saved comes back with the file.
+    const bool reloaded = Reload();
+    if (!rewritten || !reloaded)
+        program::ReportSaveFailure(m_hWnd);
 }
 
 } // namespace app
