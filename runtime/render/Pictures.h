@@ -1,0 +1,41 @@
+#pragma once
+// The pictures of the program directory: loaded once per render, drawn stretched to a
+// panel or to cover the screen. A missing or unreadable picture is no picture.
+#include "runtime/render/Gdiplus.h"
+#include "runtime/render/Placement.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace render {
+
+class PictureStore {
+public:
+    // The loaded picture, or null. `path` is a full path.
+    Gdiplus::Bitmap* Load(const std::string& path);
+    // The picture named without its extension in `dir` (a ".png", ".jpg", ".jpeg" or
+    // ".bmp" file, in that order), or by its whole name; null when there is none.
+    Gdiplus::Bitmap* LoadNamed(const std::string& dir, const std::string& name);
+
+private:
+    std::map<std::string, std::unique_ptr<Gdiplus::Bitmap>> loaded_;
+};
+
+// The picture files in `dir` (names only, sorted by their bytes so that a random pick
+// depends on the seed alone): with pngOnly, ".png" files, else pictures of any format.
+std::vector<std::string> ListPictures(const std::string& dir, bool pngOnly);
+
+// `picture` stretched over `target`, its corners kept at their size so that rounded
+// panels stay round.
+void DrawPanelPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, const Rect& target);
+// `picture` at its own size.
+void DrawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, int x, int y);
+// `picture` scaled to cover the whole target, centred, the overhang cut off.
+void DrawCover(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, int width, int height);
+
+int WidthOf(Gdiplus::Bitmap* picture);
+int HeightOf(Gdiplus::Bitmap* picture);
+
+} // namespace render
