@@ -40,9 +40,10 @@ panel 320 130 'rgba(20,60,120,0.45)' 'rgba(0,20,60,0.6)' 10 'rgba(255,255,255,0.
 panel 900 44 'rgba(0,0,0,0.3)' 'rgba(0,0,0,0.5)' 20 'rgba(255,215,90,0.8)' "$BG/标语框.png"
 panel 900 44 'rgba(10,60,140,0.35)' 'rgba(10,60,140,0.6)' 4 'rgba(255,255,255,0.6)' "$BG/标语条.png"
 
-# A calendar sheet: white page, red header band, two binder rings.
+# A calendar sheet: a dark translucent page (the default template writes the date in
+# white), red header band, two binder rings.
 png -size 110x120 xc:none \
-  -fill '#FAFAFA' -stroke '#B0B0B0' -draw 'roundrectangle 0,6 109,119 8,8' \
+  -fill 'rgba(16,28,52,0.78)' -stroke 'rgba(255,255,255,0.45)' -draw 'roundrectangle 0,6 109,119 8,8' \
   -fill '#D6322E' -stroke none -draw 'roundrectangle 1,7 108,36 7,7' -draw 'rectangle 1,28 108,36' \
   -fill '#606060' -draw 'roundrectangle 28,0 33,14 2,2' -draw 'roundrectangle 76,0 81,14 2,2' \
   "$BG/日历.png"

@@ -85,7 +85,7 @@ bool Apply(const Centre& centre, const std::string& name)
     if (!picture || width <= 0 || height <= 0)
         return false;
     render::Canvas canvas(width, height);
-    render::DrawCover(canvas.Graphics(), *picture, width, height);
+    render::DrawCover(canvas, *picture);
     const std::string path = render::TempFilePath(kAppliedName);
     return canvas.Save(path) && render::SetDesktopWallpaper(path);
 }
@@ -124,8 +124,14 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_NOTIFY: {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (centre && header->idFrom == kListId && (header->code == NM_CLICK || header->code == LVN_ITEMACTIVATE))
+        if (!centre || header->idFrom != kListId)
+            return 0;
+        // A click names its item; activation (Enter, a double click) may come with a bare
+        // header, and means the selected item.
+        if (header->code == NM_CLICK)
             OnItemChosen(window, *centre, reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem);
+        else if (header->code == LVN_ITEMACTIVATE)
+            OnItemChosen(window, *centre, ListView_GetNextItem(centre->list, -1, LVNI_SELECTED));
         return 0;
     }
     case WM_DESTROY:

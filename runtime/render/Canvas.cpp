@@ -70,6 +70,12 @@ const std::vector<std::uint32_t>& Canvas::Pixels()
     return pixels_;
 }
 
+std::uint32_t* Canvas::MutablePixels()
+{
+    graphics_->Flush(Gdiplus::FlushIntentionSync);
+    return pixels_.data();
+}
+
 bool Canvas::Save(const std::string& path)
 {
     const wchar_t* mimeType = MimeTypeOf(path);

@@ -25,6 +25,8 @@ public:
     // The pixels (0xAARRGGBB, row by row) after everything drawn so far.
     const std::vector<std::uint32_t>& Pixels();
     std::uint32_t Pixel(int x, int y) { return Pixels()[static_cast<size_t>(y) * width_ + x]; }
+    // The same pixels to write, premultiplied by their alpha.
+    std::uint32_t* MutablePixels();
     // As a BMP or PNG file, chosen by the name's extension (".bmp" or ".png", any letter
     // case), 24 bits a pixel. False when the format is unknown or writing failed.
     bool Save(const std::string& path);

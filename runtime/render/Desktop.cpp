@@ -45,7 +45,7 @@ void DrawWallpaper(const PanelContext& context, Canvas& canvas)
         path = IsAbsolute(settings.fixedWallpaper) ? settings.fixedWallpaper : shipped + "\\" + settings.fixedWallpaper;
     }
     if (Gdiplus::Bitmap* picture = path.empty() ? nullptr : context.pictures.Load(path))
-        DrawCover(canvas.Graphics(), *picture, canvas.Width(), canvas.Height());
+        DrawCover(canvas, *picture);
 }
 
 // "<picture>_<x>_<y>" entries joined by '|'; the picture "随机" is a random PNG of 数据\插图.

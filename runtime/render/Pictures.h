@@ -1,6 +1,7 @@
 #pragma once
 // The pictures of the program directory: loaded once per render, drawn stretched to a
 // panel or to cover the screen. A missing or unreadable picture is no picture.
+#include "runtime/render/Canvas.h"
 #include "runtime/render/Gdiplus.h"
 #include "runtime/render/Placement.h"
 
@@ -32,8 +33,9 @@ std::vector<std::string> ListPictures(const std::string& dir, bool pngOnly);
 void DrawPanelPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, const Rect& target);
 // `picture` at its own size.
 void DrawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, int x, int y);
-// `picture` scaled to cover the whole target, centred, the overhang cut off.
-void DrawCover(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, int width, int height);
+// `picture` scaled to cover the whole canvas, centred, the overhang cut off; it replaces
+// what the canvas held.
+void DrawCover(Canvas& canvas, Gdiplus::Bitmap& picture);
 
 int WidthOf(Gdiplus::Bitmap* picture);
 int HeightOf(Gdiplus::Bitmap* picture);
