@@ -36,8 +36,23 @@ Outcome RunCommand(const testing_support::ScratchDir& dir, const std::vector<std
     startup.hStdError = out;
     PROCESS_INFORMATION process = {};
     Outcome run;
-    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                        dir.path().c_str(), &startup, &process)) {
+    // Only the log is handed down: a process that outlives the command (the desktop
+    // process the first window-using program starts) would hold ctest's pipes otherwise.
+    std::vector<HANDLE> own;
+    for (DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+        HANDLE handle = GetStdHandle(which);
+        DWORD flags = 0;
+        if (handle && handle != INVALID_HANDLE_VALUE && GetHandleInformation(handle, &flags) &&
+            (flags & HANDLE_FLAG_INHERIT)) {
+            SetHandleInformation(handle, HANDLE_FLAG_INHERIT, 0);
+            own.push_back(handle);
+        }
+    }
+    const BOOL started = CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
+                                        nullptr, dir.path().c_str(), &startup, &process);
+    for (HANDLE handle : own)
+        SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    if (!started) {
         CloseHandle(out);
         ADD_FAILURE() << "cannot start " << program;
         return run;
