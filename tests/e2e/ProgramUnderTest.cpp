@@ -98,7 +98,7 @@ std::vector<Line> ParseLines(const std::string& out)
     return lines;
 }
 
-// The stand-in runtime and the built program, found beside the test programs' folder.
+// The built program, found beside the test programs' folder.
 std::string BuiltProgram()
 {
     return TestProgramDir() + "..\\配置程序.exe";
@@ -120,7 +120,7 @@ std::string FileUrl(const std::string& name)
     return "http://files.lanyue-desk.example/files/" + name;
 }
 
-ProgramUnderTest::ProgramUnderTest(const std::string& subDir)
+ProgramUnderTest::ProgramUnderTest(const std::string& subDir, Runtime runtime)
     : programDir_(scratch_ / subDir), updateServer_(LocalServer::Kind::kFiles, www_.path())
 {
     if (!sys::CopyTree(LaidOutProgramDir(), programDir_))
@@ -128,9 +128,12 @@ ProgramUnderTest::ProgramUnderTest(const std::string& subDir)
     // What the run command or an earlier run may have left there.
     for (const char* leftover : {"desk.ini", "desk_calls.log", "deskupdate.ini", "update.ini"})
         DeleteFileA((programDir_ + leftover).c_str());
-    if (!CopyFileA(BuiltProgram().c_str(), (programDir_ + "配置程序.exe").c_str(), FALSE) ||
+    if (!CopyFileA(BuiltProgram().c_str(), (programDir_ + "配置程序.exe").c_str(), FALSE))
+        throw std::runtime_error("cannot copy the program");
+    // The laid-out directory ships our desk.dll.
+    if (runtime == Runtime::kRecording &&
         !CopyFileA(ToolPath("desk.dll").c_str(), (programDir_ + "desk.dll").c_str(), FALSE))
-        throw std::runtime_error("cannot copy the program or the recording desk.dll");
+        throw std::runtime_error("cannot copy the recording desk.dll");
 
     // The program inherits this environment; a proxy would take the requests for 127.0.0.1.
     testing_support::UnsetProxies();

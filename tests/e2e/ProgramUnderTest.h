@@ -1,8 +1,8 @@
 #pragma once
-// The real 配置程序.exe in a program directory of its own (the built program, the
-// recording desk.dll and the shipped pictures, in a scratch directory), started as its own
-// process and driven from outside by tools\ui_driver.exe. Its start-up update check asks
-// a local HTTP server of its own.
+// The real 配置程序.exe in a program directory of its own (the built program, a desk.dll and
+// the shipped pictures, in a scratch directory), started as its own process and driven
+// from outside by tools\ui_driver.exe. Its start-up update check asks a local HTTP server
+// of its own.
 #include <windows.h>
 
 #include <string>
@@ -30,12 +30,18 @@ struct PublishedFile {
 // The address the update information gives for a product file.
 std::string FileUrl(const std::string& name);
 
+// Which desk.dll the program directory holds.
+enum class Runtime {
+    kRecording, // the stand-in that records each call (RuntimeCalls)
+    kOurs,      // the desktop runtime the program ships
+};
+
 class ProgramUnderTest {
 public:
     // The program directory is `subDir` (ending with a backslash) of a scratch directory.
     // The update server publishes the real digests of the product files found there, so
     // that the check finds nothing to renew.
-    explicit ProgramUnderTest(const std::string& subDir = "");
+    explicit ProgramUnderTest(const std::string& subDir = "", Runtime runtime = Runtime::kRecording);
     // A program still running is ended.
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
