@@ -91,6 +91,6 @@ INI
 sed -i "s/^guid=8B0E5D2C4A96\r\?$/guid=8B0E5D2C4A96|5C7D1E9A0B23/" "$WORK/desk.ini"
 
 mkdir -p "$ROOT/docs/renders"
-wine "$BUILD/bin/desk-render.exe" "$WORK/desk.ini" 默认区域 "$ROOT/docs/renders/default.png" 1280x720 \
+wine "$BUILD/bin/desk-render.exe" "$WORK/desk.ini" 默认区域 "$ROOT/docs/renders/default.png" 1920x1080 \
   --date=2024-02-10 --seed=3
-wine "$BUILD/bin/desk-render.exe" "$WORK/desk.ini" 网游区 "$ROOT/docs/renders/configured.png" 1280x720 --date=2024-09-30
+wine "$BUILD/bin/desk-render.exe" "$WORK/desk.ini" 网游区 "$ROOT/docs/renders/configured.png" 1920x1080 --date=2024-09-30
