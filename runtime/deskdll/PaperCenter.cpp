@@ -99,8 +99,12 @@ void OnItemChosen(HWND window, Centre& centre, int index)
         item.lParam < 0 || static_cast<size_t>(item.lParam) >= centre.names.size())
         return;
     const std::string& name = centre.names[item.lParam];
-    if (Apply(centre, name))
-        SetWindowTextA(window, (kAppliedCaption + name).c_str());
+    // An exception must not unwind through the system's message dispatch.
+    try {
+        if (Apply(centre, name))
+            SetWindowTextA(window, (kAppliedCaption + name).c_str());
+    } catch (...) {
+    }
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -116,7 +120,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(kListId)), LibraryModule(), nullptr);
         if (!centre->list)
             return -1;
-        FillList(*centre);
+        try {
+            FillList(*centre);
+        } catch (...) {
+            return -1; // an exception must not unwind through the system's message dispatch
+        }
         return 0;
     case WM_SIZE:
         if (centre && centre->list)
@@ -183,6 +191,12 @@ HWND OpenPaperCenter()
 // Returns while the window lives; the host's message loop serves it.
 extern "C" __declspec(dllexport) void __cdecl StartPaperCenter(int)
 {
-    if (!deskdll::OpenPaperCenter())
+    HWND window = nullptr;
+    try {
+        window = deskdll::OpenPaperCenter();
+    } catch (...) {
+        // Nothing may reach the host, which knows nothing of this library's exceptions.
+    }
+    if (!window)
         PostQuitMessage(0); // nothing to serve: the host's loop would wait for ever
 }

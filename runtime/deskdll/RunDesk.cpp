@@ -55,5 +55,9 @@ std::string RenderAndApply(const std::string& partitionName)
 
 extern "C" __declspec(dllexport) void __cdecl RunDesk(const char* partitionName)
 {
-    deskdll::RenderAndApply(partitionName ? partitionName : "");
+    // Nothing may reach the host, which knows nothing of this library's exceptions.
+    try {
+        deskdll::RenderAndApply(partitionName ? partitionName : "");
+    } catch (...) {
+    }
 }

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 namespace {
@@ -92,14 +93,18 @@ int main(int argc, char** argv)
     if (!render::LoadScene(ini, partition, scene))
         return Fail("no partition \"" + partition + "\" in " + iniPath);
 
-    const DWORD start = GetTickCount();
-    render::Canvas canvas(width, height);
-    render::RenderDesktop(scene, facts, canvas);
-    const DWORD drawn = GetTickCount();
-    if (!canvas.Save(outPath))
-        return Fail("cannot write " + outPath);
-    std::printf("%s: %dx%d, drawn in %lu ms, written in %lu ms\n", outPath.c_str(), width, height,
-                static_cast<unsigned long>(drawn - start), static_cast<unsigned long>(GetTickCount() - drawn));
-    std::fflush(stdout);
-    return 0;
+    try {
+        const DWORD start = GetTickCount();
+        render::Canvas canvas(width, height);
+        render::RenderDesktop(scene, facts, canvas);
+        const DWORD drawn = GetTickCount();
+        if (!canvas.Save(outPath))
+            return Fail("cannot write " + outPath);
+        std::printf("%s: %dx%d, drawn in %lu ms, written in %lu ms\n", outPath.c_str(), width, height,
+                    static_cast<unsigned long>(drawn - start), static_cast<unsigned long>(GetTickCount() - drawn));
+        std::fflush(stdout);
+        return 0;
+    } catch (const std::bad_alloc&) {
+        return Fail(text::Format("not enough memory for %dx%d", width, height));
+    }
 }

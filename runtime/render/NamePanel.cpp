@@ -26,12 +26,6 @@ Line CaptionOf(const PanelContext& context, const storage::CaptionLine& caption)
 
 } // namespace
 
-int PanelWidth(const PanelContext& context, Gdiplus::Bitmap* picture, int contentWidth)
-{
-    const int styleWidth = std::min(context.scene.partition.skin.styleWidth, kMaxPanelWidth);
-    return std::max(styleWidth > 0 ? styleWidth : WidthOf(picture), contentWidth);
-}
-
 Block NamePanel(const PanelContext& context)
 {
     const storage::NameSettings& settings = context.scene.partition.nameBar;
