@@ -2,6 +2,8 @@
 # Saves screenshots of the main window and of the partition editor as a person sees them,
 # on a virtual display of their own, into docs/screenshots/ (the README shows them).
 # The program runs in a scratch program directory with a small sample desk.ini.
+# The open colour palette is shot beside a colour edit and its button in a window of the
+# picker host tool (tools/picker_host), with the pointer over a cell.
 set -euo pipefail
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 bash "$HERE/setup.sh"
@@ -16,6 +18,7 @@ WORK=$(mktemp -d)
 
 cleanup() {
   if [ -n "${APP_PID:-}" ]; then kill "$APP_PID" 2>/dev/null || true; fi
+  if [ -n "${HOST_PID:-}" ]; then kill "$HOST_PID" 2>/dev/null || true; fi
   stop_update_server || true
   stop_started
   rm -rf "$WORK"
@@ -83,3 +86,25 @@ drive wait-gone "$EDITOR" >/dev/null
 drive close "$MAIN" >/dev/null
 wait "$APP_PID" || true
 APP_PID=""
+
+# The palette, opened by a click on the colour button, the pointer over the cell in column
+# 9, row 4; the shot spans the host window and the palette below it.
+wine "$BUILD/bin/tools/picker_host.exe" --at=40,40 >/dev/null 2>&1 &
+HOST_PID=$!
+drive wait-window PickerHost >/dev/null
+drive mouse PickerHost 1402 left >/dev/null
+read -r _ HL HT HR HB < <(drive rect PickerHost .)
+read -r _ PL PT PR PB < <(drive rect Palatte .)
+xdotool mousemove $((PL + 95)) $((PT + 45))
+sleep 1
+L=$((HL < PL ? HL : PL)); T=$((HT < PT ? HT : PT))
+R=$((HR > PR ? HR : PR)); B=$((HB > PB ? HB : PB))
+M=6
+import -window root -crop "$((R - L + 2 * M))x$((B - T + 2 * M))+$((L - M))+$((T - M))" +repage -strip \
+  "$OUT/colour-palette.png"
+echo "saved $OUT/colour-palette.png"
+xdotool click 1
+drive wait-gone Palatte >/dev/null
+drive close PickerHost >/dev/null
+wait "$HOST_PID" || true
+HOST_PID=""

@@ -21,9 +21,6 @@ public:
     // "#" and red, green, blue in two upper-case hexadecimal digits each.
     std::string GetColourText() const;
 
-    // The open palette's window, or nullptr.
-    HWND PaletteWindow() const { return m_palette; }
-
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

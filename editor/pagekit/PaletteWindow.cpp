@@ -1,8 +1,8 @@
 #include "editor/pagekit/PaletteWindow.h"
 
 #include "editor/pagekit/PaletteLayout.h"
-#include "editor/pagekit/PickerPens.h"
 #include "editor/pagekit/PaletteMessages.h"
+#include "editor/pagekit/PickerPens.h"
 #include "storage/ColourText.h"
 
 #include <windowsx.h>
@@ -218,7 +218,7 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         // Losing the activation ends the choice as a release does.
         if (LOWORD(wParam) == WA_INACTIVE && s.moved)
             Report();
-        return 0;
+        break;
     case WM_ERASEBKGND:
         DrawBackground(reinterpret_cast<HDC>(wParam));
         return TRUE;
@@ -226,13 +226,14 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         Paint(hwnd);
         return 0;
     default:
-        return DefWindowProcA(hwnd, message, wParam, lParam);
+        break;
     }
+    return DefWindowProcA(hwnd, message, wParam, lParam);
 }
 
 } // namespace
 
-bool RegisterWindowClass()
+void RegisterWindowClass()
 {
     WNDCLASSA windowClass = {};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -240,7 +241,7 @@ bool RegisterWindowClass()
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     windowClass.lpszClassName = kClassName;
-    return RegisterClassA(&windowClass) != 0;
+    RegisterClassA(&windowClass);
 }
 
 void UnregisterWindowClass()

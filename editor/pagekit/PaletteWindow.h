@@ -10,8 +10,9 @@ namespace editor::palette {
 
 extern const char kClassName[];
 
-// The class is registered for each opening and unregistered when the palette closes.
-bool RegisterWindowClass();
+// The class is registered for each opening and unregistered when the palette closes; a
+// class the system refused shows as a palette that cannot be created.
+void RegisterWindowClass();
 void UnregisterWindowClass();
 
 // A visible, topmost popup at `topLeft` (screen) owned by `button`'s window, or nullptr.

@@ -4,6 +4,8 @@
 // posted click of the button.
 #include "PickerTestSupport.h"
 
+#include "support/Scratch.h"
+
 #include <functional>
 #include <string>
 
@@ -64,6 +66,63 @@ public:
 private:
     static constexpr const char* kClass = "PickerTestSwatch";
     HBRUSH brush_;
+};
+
+// The picker host tool in a process of its own, its window filled with one colour.
+class OtherProcessWindow {
+public:
+    OtherProcessWindow(COLORREF colour, POINT at)
+    {
+        std::string command = "\"" + testing_support::ToolPath("picker_host.exe") + "\" --background=" +
+                              TextOf(colour).substr(1) + " --at=" + std::to_string(at.x) + "," +
+                              std::to_string(at.y);
+        STARTUPINFOA startup = {};
+        startup.cb = sizeof startup;
+        if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &process_)) {
+            ADD_FAILURE() << "cannot start " << command;
+            return;
+        }
+        for (DWORD waited = 0; !hwnd && waited < 10000; waited += 20) {
+            Sleep(20);
+            HWND found = FindWindowA(nullptr, "PickerHost");
+            DWORD owner = 0;
+            GetWindowThreadProcessId(found, &owner);
+            if (found && owner == process_.dwProcessId && IsWindowVisible(found))
+                hwnd = found;
+        }
+        EXPECT_NE(nullptr, hwnd) << "the picker host shows no window";
+        // Drawn once it waits for input.
+        EXPECT_EQ(0u, WaitForInputIdle(process_.hProcess, 5000));
+        Settle();
+    }
+    ~OtherProcessWindow()
+    {
+        if (!process_.hProcess)
+            return;
+        PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 5000) != WAIT_OBJECT_0) {
+            ADD_FAILURE() << "the picker host did not end";
+            TerminateProcess(process_.hProcess, 1);
+        }
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    OtherProcessWindow(const OtherProcessWindow&) = delete;
+    OtherProcessWindow& operator=(const OtherProcessWindow&) = delete;
+
+    // A point of its background, clear of its controls.
+    POINT Background() const
+    {
+        POINT p = {3, 3};
+        ClientToScreen(hwnd, &p);
+        return p;
+    }
+
+    HWND hwnd = nullptr;
+
+private:
+    PROCESS_INFORMATION process_ = {};
 };
 
 class ColourChoiceTest : public ColourPickerTest {
@@ -161,6 +220,8 @@ TEST_F(ColourChoiceTest, ClickOnTheButtonThenOnACellTakesItsColour)
 TEST_F(ColourChoiceTest, DraggingOutOfThePaletteTakesThePixelOfAnyWindowThere)
 {
     const Swatch swatch(kKnown, {700, 500, 820, 590});
+    const COLORREF otherKnown = RGB(0x12, 0x34, 0x9A);
+    const OtherProcessWindow other(otherKnown, {700, 650});
     struct Case {
         const char* what;
         std::function<POINT()> where;
@@ -169,6 +230,7 @@ TEST_F(ColourChoiceTest, DraggingOutOfThePaletteTakesThePixelOfAnyWindowThere)
     };
     const Case cases[] = {
         {"another top-level window", [&] { return swatch.Centre(); }, kKnown, "#129ACD"},
+        {"a window of another process", [&] { return other.Background(); }, otherKnown, "#12349A"},
         {"the page's empty colour edit",
          [&] {
              RECT edit;

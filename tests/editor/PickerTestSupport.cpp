@@ -173,6 +173,11 @@ POINT ColourPickerTest::ButtonCentre() const
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
+HWND ColourPickerTest::Palette()
+{
+    return FindWindowA(editor::palette::kClassName, nullptr);
+}
+
 RECT ColourPickerTest::PaletteRect() const
 {
     RECT r = {};
@@ -194,6 +199,8 @@ POINT ColourPickerTest::OnCell(int column, int row) const
 
 void ColourPickerTest::PressOnButton()
 {
+    // The page is the active window, as a click into it makes it.
+    SetForegroundWindow(page.m_hWnd);
     MoveMouse(ButtonCentre());
     PressMouse();
     ASSERT_NE(nullptr, Palette()) << "no palette opened";

@@ -71,7 +71,8 @@ protected:
     void PlaceButtonAt(POINT at);
     RECT ButtonRect() const;
     POINT ButtonCentre() const;
-    HWND Palette() const { return picker.PaletteWindow(); }
+    // The open palette, found by its class, or nullptr.
+    static HWND Palette();
     RECT PaletteRect() const;
     // A point of the palette from its outer top-left corner, on the screen.
     POINT OnPalette(int x, int y) const;

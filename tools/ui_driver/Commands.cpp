@@ -84,6 +84,14 @@ void ControlHandle(const Args& args, const Options& options)
     PrintLine({"control", HandleText(Control(args, options))});
 }
 
+void Rect(const Args& args, const Options& options)
+{
+    RECT r;
+    if (!GetWindowRect(Control(args, options), &r))
+        Fail("no rectangle for %s %s", args[0].c_str(), args[1].c_str());
+    PrintLine({"rect", Number(r.left), Number(r.top), Number(r.right), Number(r.bottom)});
+}
+
 void ListChildren(const Args& args, const Options& options)
 {
     HWND window = ResolveWindow(args[0], options);
@@ -293,6 +301,7 @@ const std::vector<Command>& AllCommands()
         {"wait-window", "CAPTION", "prints: window HANDLE", 1, 1, WaitWindow},
         {"wait-gone", "WINDOW", "waits until it is destroyed or hidden (by caption: none shown)", 1, 1, WaitGone},
         {"control", "WINDOW ID", "prints: control HANDLE", 2, 2, ControlHandle},
+        {"rect", "WINDOW ID", "prints: rect LEFT TOP RIGHT BOTTOM (screen pixels, frame included)", 2, 2, Rect},
         {"children", "WINDOW", "prints per child: child HANDLE ID CLASS enabled=B visible=B TEXT", 1, 1, ListChildren},
         {"get-text", "WINDOW ID", "prints: text TEXT", 2, 2, GetText},
         {"state", "WINDOW ID", "prints: state enabled=B visible=B checked=N", 2, 2, State},
