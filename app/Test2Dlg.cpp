@@ -59,6 +59,7 @@ const fw::MessageMap& CTest2Dlg::Messages() const
         fw::OnCommand(IDM_PARTITION_ADD, 0, &CTest2Dlg::OnAddPartition),
         fw::OnCommand(IDM_PARTITION_MODIFY, 0, &CTest2Dlg::OnModifyPartition),
         fw::OnCommand(IDM_PARTITION_DELETE, 0, &CTest2Dlg::OnDeletePartition),
+        fw::OnCommand(IDM_PARTITION_CONFIGURE, 0, &CTest2Dlg::OnConfigurePartition),
         fw::OnCommand(IDM_PARTITION_APPLY, 0, &CTest2Dlg::OnApplyPartition),
         fw::OnCommand(IDM_HOME_PAGE, 0, &CTest2Dlg::OnHomePage),
         fw::OnCommand(IDM_ABOUT, 0, &CTest2Dlg::OnAbout),
@@ -125,12 +126,20 @@ void CTest2Dlg::CreateTooltip()
     SendMessageA(m_tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-// The tooltip watches the list through the mouse moves relayed to it.
+// The tooltip watches the list through the mouse moves relayed to it. Enter and Escape
+// close nothing (the close box and the system menu do); Enter on a list row configures
+// that partition, as a double click does.
 bool CTest2Dlg::PreTranslateMessage(MSG& msg)
 {
     if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList)
         SendMessageA(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
-    return false;
+    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE))
+        return false;
+    if (msg.wParam == VK_RETURN && msg.hwnd == m_partitionList) {
+        if (const int row = fw::ListView(m_partitionList).SelectedRow(); row >= 0)
+            ActivateRow(row);
+    }
+    return true;
 }
 
 bool CTest2Dlg::Reload()

@@ -37,9 +37,14 @@ private:
     void OnListRightClick(NMHDR& header);
     void OnListItemChanged(NMHDR& header);
     void OnListDoubleClick(NMHDR& header);
+    // A double click or Enter on a row: the partition's configuration window.
+    void ActivateRow(int row);
     void OnAddPartition();
     void OnModifyPartition();
     void OnDeletePartition();
+    void OnConfigurePartition();
+    // Hides this window while the configuration window runs on the partition at `index`.
+    void Configure(int index);
     void OnApplyPartition();
     void OnHomePage();
     void OnAbout();

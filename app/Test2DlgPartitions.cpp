@@ -3,6 +3,7 @@
 
 #include "app/ArearDlg.h"
 #include "app/program/SaveFailure.h"
+#include "editor/ArearCfgDlg.h"
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
@@ -36,12 +37,33 @@ void CTest2Dlg::OnListItemChanged(NMHDR& header)
     m_current = reinterpret_cast<NMLISTVIEW&>(header).iItem;
 }
 
-void CTest2Dlg::OnListDoubleClick(NMHDR&)
+void CTest2Dlg::OnListDoubleClick(NMHDR& header)
 {
-    if (!m_settings.table.autoPartition)
+    ActivateRow(reinterpret_cast<NMITEMACTIVATE&>(header).iItem);
+}
+
+void CTest2Dlg::ActivateRow(int row)
+{
+    if (!m_settings.table.autoPartition) {
         Ask(kSwitchOff, MB_OK | MB_ICONERROR);
-    // With the switch on, a double click on a row is to open that partition's
-    // configuration window, which the program does not have yet.
+        return;
+    }
+    // A click below the rows names no row.
+    if (row >= 0 && row < static_cast<int>(m_settings.table.partitions.size()))
+        Configure(row);
+}
+
+void CTest2Dlg::OnConfigurePartition()
+{
+    if (CurrentIsPartition())
+        Configure(m_current);
+}
+
+void CTest2Dlg::Configure(int index)
+{
+    ShowWindow(m_hWnd, SW_HIDE);
+    editor::CArearCfgDlg::Open(&m_settings, storage::TheSharedLists(), index, m_hWnd);
+    ShowWindow(m_hWnd, SW_SHOW);
 }
 
 void CTest2Dlg::OnAddPartition()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Saves screenshots of the main window and of the partition editor as a person sees them,
-# on a virtual display of their own, into docs/screenshots/ (the README shows them).
+# Saves screenshots of the main window, the partition editor and the configuration window
+# as a person sees them, on a virtual display of their own, into docs/screenshots/ (the
+# README shows them).
 # The program runs in a scratch program directory with a small sample desk.ini.
 # The open colour palette is shot beside a colour edit and its button in a window of the
 # picker host tool (tools/picker_host), with the pointer over a cell.
@@ -83,6 +84,18 @@ shoot "增加分区" partition-editor.png
 
 drive click "$EDITOR" 2 >/dev/null
 drive wait-gone "$EDITOR" >/dev/null
+
+# The configuration window, as "配置分区" opens it on the first partition, on each page
+# built so far.
+drive select-row "$MAIN" 1006 0 >/dev/null
+drive command "$MAIN" 32783 >/dev/null
+CONFIG=$(drive wait-window "当前配置分区：游戏区" | field 2)
+shoot "当前配置分区：游戏区" config-global.png
+drive select-tab "$CONFIG" 1011 2 >/dev/null
+shoot "当前配置分区：游戏区" config-name.png
+drive close "$CONFIG" >/dev/null
+drive wait-gone "$CONFIG" >/dev/null
+drive wait-window "澜岳桌面 - 配置程序" >/dev/null
 drive close "$MAIN" >/dev/null
 wait "$APP_PID" || true
 APP_PID=""

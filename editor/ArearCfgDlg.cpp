@@ -1,0 +1,204 @@
+#include "editor/ArearCfgDlg.h"
+
+#include "app/program/Caption.h"
+#include "app/program/SaveFailure.h"
+#include "editor/pagekit/PageMessages.h"
+#include "framework/MessageBox.h"
+#include "framework/Text.h"
+#include "framework/Trace.h"
+#include "resources/ResourceIds.h"
+#include "runtime/DeskRuntime.h"
+#include "storage/DeskIni.h"
+
+#include <commctrl.h>
+
+namespace editor {
+
+namespace {
+
+const char* const kTabTexts[CArearCfgDlg::kPageCount] = {
+    "全局设置", "图标功能", "名称栏目", "天气栏目", "公告栏目", "标语栏目", "贴图插图", "其它功能",
+};
+const char kTitlePrefix[] = "当前配置分区：";
+const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
+const char kBrokenText[] = "%s不能包含字符“|”，请修改后再保存！";
+// The pages sit below the tab headers.
+constexpr int kHeaderHeight = 20;
+
+CArearCfgDlg*& CurrentWindow()
+{
+    static CArearCfgDlg* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+CArearCfgDlg::CArearCfgDlg(storage::DeskSettings& settings, storage::SharedLists& lists, int index)
+    : CDialog(IDD_CONFIG_WINDOW), m_settings(settings), m_lists(lists), m_index(index),
+      m_icon(LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_APP)))
+{
+}
+
+CArearCfgDlg::~CArearCfgDlg()
+{
+    if (CurrentWindow() == this)
+        CurrentWindow() = nullptr;
+}
+
+INT_PTR CArearCfgDlg::Open(storage::DeskSettings* settings, storage::SharedLists& lists, int index, HWND owner)
+{
+    if (!settings)
+        return 0;
+    CArearCfgDlg window(*settings, lists, index);
+    CurrentWindow() = &window;
+    return window.DoModal(owner);
+}
+
+CArearCfgDlg* CArearCfgDlg::Current()
+{
+    return CurrentWindow();
+}
+
+std::array<CPage*, CArearCfgDlg::kPageCount> CArearCfgDlg::TabOrder()
+{
+    return {&m_global, &m_icons, &m_title, &m_weather, &m_notice, &m_slogan, &m_sticker, &m_other};
+}
+
+storage::DesktopConfig& CArearCfgDlg::Config()
+{
+    return *m_settings.table.partitions[m_index];
+}
+
+const fw::MessageMap& CArearCfgDlg::Messages() const
+{
+    static const fw::MessageMap map(CDialog::Messages(), {
+        fw::OnCommand(IDC_CONFIG_SAVE, BN_CLICKED, &CArearCfgDlg::OnSaveClicked),
+        fw::OnNotify(IDC_CONFIG_TABS, TCN_SELCHANGE, &CArearCfgDlg::OnTabChanged),
+        fw::OnMessage(WM_SAVE_CONFIG, &CArearCfgDlg::OnSaveConfig),
+    });
+    return map;
+}
+
+BOOL CArearCfgDlg::OnInitDialog()
+{
+    SendMessageA(m_hWnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
+    SendMessageA(m_hWnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+
+    m_tabs = GetDlgItem(IDC_CONFIG_TABS);
+    for (int tab = 0; tab < kPageCount; ++tab) {
+        TCITEMA item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<char*>(kTabTexts[tab]);
+        SendMessageA(m_tabs, TCM_INSERTITEMA, tab, reinterpret_cast<LPARAM>(&item));
+    }
+
+    RECT area;
+    GetClientRect(m_tabs, &area);
+    area.top += kHeaderHeight;
+    for (CPage* page : TabOrder()) {
+        page->Create(m_tabs);
+        MoveWindow(page->m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+    }
+    ShowPage(0);
+
+    ReloadAllPages(Config());
+    SetWindowTextA(m_hWnd, (kTitlePrefix + Config().name).c_str());
+    return TRUE;
+}
+
+void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
+{
+    m_global.Bind(config.skin, config.wallpaper, m_hWnd, m_index);
+    m_global.Load();
+    m_title.Bind(config.nameBar);
+    m_title.Load();
+    m_weather.Bind(config.weather);
+    m_weather.Load();
+    m_notice.Bind(config.notice);
+    m_notice.Load();
+    m_slogan.Bind(config.slogan);
+    m_slogan.Load();
+    m_sticker.Bind(config.sticker, config.illustration);
+    m_sticker.Load();
+    m_other.Bind(config.other);
+    m_other.Load();
+    m_icons.Bind(config.icons, m_hWnd, config.name);
+    m_icons.Load();
+}
+
+void CArearCfgDlg::ShowPage(int tab)
+{
+    if (tab < 0 || tab >= kPageCount)
+        return;
+    std::array<CPage*, kPageCount> pages = TabOrder();
+    for (int i = 0; i < kPageCount; ++i)
+        pages[i]->Show(i == tab);
+}
+
+void CArearCfgDlg::OnTabChanged(NMHDR&)
+{
+    ShowPage(TabCtrl_GetCurSel(m_tabs));
+}
+
+// Posted, so that the click is done with before the save runs.
+void CArearCfgDlg::OnSaveClicked()
+{
+    PostMessageA(m_hWnd, WM_SAVE_CONFIG, 0, 0);
+}
+
+bool CArearCfgDlg::RefuseBrokenText()
+{
+    std::array<CPage*, kPageCount> pages = TabOrder();
+    for (int tab = 0; tab < kPageCount; ++tab) {
+        const std::optional<BrokenText> broken = pages[tab]->TextThatBreaksItsList();
+        if (!broken)
+            continue;
+        TabCtrl_SetCurSel(m_tabs, tab);
+        ShowPage(tab);
+        fw::ShowMessageBox(m_hWnd, text::Format(kBrokenText, broken->fieldName.c_str()), program::kCaption,
+                           MB_OK | MB_ICONERROR);
+        SetFocus(pages[tab]->GetDlgItem(broken->controlId));
+        return true;
+    }
+    return false;
+}
+
+bool CArearCfgDlg::StorePagesAndWrite(const std::string& path)
+{
+    struct Step {
+        CPage* page;
+        const char* trace; // written after the page stored, or nullptr
+    };
+    const Step steps[] = {
+        {&m_global, nullptr},       {&m_title, nullptr},         {&m_weather, nullptr},
+        {&m_notice, nullptr},       {&m_slogan, "标语信息\r\n"}, {&m_sticker, "贴图信息\r\n"},
+        {&m_icons, "图标信息\r\n"}, {&m_other, "其他信息\r\n"},
+    };
+    for (const Step& step : steps) {
+        step.page->Store();
+        if (step.trace)
+            fw::Trace("%s", step.trace);
+    }
+    return storage::TheDeskIni().saveAll(m_settings, m_lists, path, m_index);
+}
+
+// WPARAM names the file to write, or 0 for desk.ini with the test question after it.
+// Returns TRUE when the file was written.
+LRESULT CArearCfgDlg::OnSaveConfig(WPARAM pathArgument, LPARAM)
+{
+    const std::string path = pathArgument ? reinterpret_cast<const char*>(pathArgument) : "";
+    if (RefuseBrokenText())
+        return FALSE;
+    // A file the caller named is the caller's to report.
+    if (!StorePagesAndWrite(path)) {
+        if (path.empty())
+            program::ReportSaveFailure(m_hWnd);
+        return FALSE;
+    }
+    if (path.empty() &&
+        fw::ShowMessageBox(m_hWnd, kAskTestRun, program::kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
+        runtime::RunDesk(Config().name);
+    return TRUE;
+}
+
+} // namespace editor

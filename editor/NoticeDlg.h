@@ -1,0 +1,24 @@
+#pragma once
+// The page "公告栏目" of the configuration window. Its controls are still to come: until then
+// it is its template's empty child dialog, bound to its part of the record.
+#include "editor/pagekit/Page.h"
+#include "resources/ResourceIds.h"
+#include "storage/DisplaySettings.h"
+
+namespace editor {
+
+class CNoticeDlg : public CPage {
+public:
+    CNoticeDlg() : CPage(IDD_NOTICE_PAGE, KeyRule::SwallowButTemplateEnter) {}
+
+    void Bind(storage::NoticeSettings& settings) { m_settings = &settings; }
+    bool IsBound() const override { return m_settings != nullptr; }
+
+protected:
+    void DoExchange(Exchange&) override {}
+
+private:
+    storage::NoticeSettings* m_settings = nullptr;
+};
+
+} // namespace editor

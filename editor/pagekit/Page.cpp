@@ -1,0 +1,126 @@
+#include "editor/pagekit/Page.h"
+
+#include "framework/Text.h"
+
+namespace editor {
+
+namespace {
+bool IsMultiLineEdit(HWND hwnd)
+{
+    char windowClass[16] = "";
+    GetClassNameA(hwnd, windowClass, sizeof windowClass);
+    return lstrcmpiA(windowClass, "Edit") == 0 && (GetWindowLongPtrA(hwnd, GWL_STYLE) & ES_MULTILINE) != 0;
+}
+} // namespace
+
+CPage::CPage(UINT templateId, KeyRule keys) : CDialog(templateId), m_keys(keys) {}
+
+void CPage::Load()
+{
+    if (!IsBound())
+        return;
+    m_groups.clear();
+    m_colourEdits.clear();
+    m_modeLists.clear();
+    m_joinedTexts.clear();
+    Run(Exchange::Direction::Load);
+    AfterLoad();
+    ApplyEnableRules();
+}
+
+void CPage::Store()
+{
+    if (IsBound())
+        Run(Exchange::Direction::Store);
+}
+
+void CPage::Run(Exchange::Direction direction)
+{
+    Exchange x(*this, direction);
+    DoExchange(x);
+}
+
+std::optional<BrokenText> CPage::TextThatBreaksItsList() const
+{
+    for (const JoinedTextLink& link : m_joinedTexts) {
+        if (text::Find(GetItemText(link.editId), '|') != std::string::npos)
+            return BrokenText{link.editId, link.fieldName};
+    }
+    return std::nullopt;
+}
+
+void CPage::ApplyEnableRules()
+{
+    for (const Group& group : m_groups)
+        ApplyGroup(group);
+}
+
+void CPage::ApplyGroup(const Group& group)
+{
+    const bool enabled = (IsDlgButtonChecked(m_hWnd, group.checkId) == BST_CHECKED) != group.enabledWhenClear;
+    for (int id : group.governed)
+        EnableWindow(GetDlgItem(id), enabled);
+}
+
+CColorPicker& CPage::Picker(int buttonId)
+{
+    std::unique_ptr<CColorPicker>& picker = m_pickers[buttonId];
+    if (!picker) {
+        picker = std::make_unique<CColorPicker>();
+        picker->SubclassDlgItem(buttonId, m_hWnd);
+    }
+    return *picker;
+}
+
+const fw::MessageMap& CPage::Messages() const
+{
+    static const fw::MessageMap map(CDialog::Messages(), {
+        fw::OnMessage(WM_COMMAND, &CPage::OnLinkedCommand),
+    });
+    return map;
+}
+
+// The notifications of linked controls; everything else goes its usual way.
+std::optional<LRESULT> CPage::OnLinkedCommand(WPARAM wParam, LPARAM)
+{
+    const int id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (code == BN_CLICKED) {
+        for (const Group& group : m_groups) {
+            if (group.checkId == id) {
+                ApplyGroup(group);
+                return 0;
+            }
+        }
+        if (auto colour = m_colourEdits.find(id); colour != m_colourEdits.end()) {
+            SetItemText(colour->second, Picker(id).GetColourText());
+            return 0;
+        }
+    }
+    if (code == CBN_SELCHANGE) {
+        for (const ModeList& modes : m_modeLists) {
+            if (modes.listId != id)
+                continue;
+            // "特殊选项" leaves the number for the operator to type.
+            static const char* const kModeTexts[] = {nullptr, "X", "Z"};
+            const int selection = static_cast<int>(SendDlgItemMessageA(m_hWnd, id, CB_GETCURSEL, 0, 0));
+            if (selection > 0 && selection < 3)
+                SetItemText(modes.editId, kModeTexts[selection]);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CPage::PreTranslateMessage(MSG& msg)
+{
+    if (m_keys == KeyRule::Default || msg.message != WM_KEYDOWN)
+        return false;
+    if (msg.wParam == VK_ESCAPE)
+        return true;
+    if (msg.wParam != VK_RETURN)
+        return false;
+    return !(m_keys == KeyRule::SwallowButTemplateEnter && IsMultiLineEdit(msg.hwnd));
+}
+
+} // namespace editor
