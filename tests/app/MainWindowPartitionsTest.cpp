@@ -71,8 +71,10 @@ TEST_F(MainWindowTest, CommandsRefuseOrDoNothingWhenTheirGuardFails)
         {"modify without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_MODIFY), nullptr},
         {"delete without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_DELETE), nullptr},
         {"apply without a current partition", TwoPartitions(false), -1, command(IDM_PARTITION_APPLY), nullptr},
-        {"double click on a row with the switch on", TwoPartitions(true), -1,
-         [](const MainWindow& w) { DoubleClick(w, w.RowPoint(1)); }, nullptr},
+        {"configure without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_CONFIGURE),
+         nullptr},
+        {"double click below the rows with the switch on", TwoPartitions(true), -1,
+         [](const MainWindow& w) { DoubleClick(w, w.BelowRows()); }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -299,6 +301,65 @@ TEST_F(MainWindowTest, RightClickBelowTheRowsOpensTheMenuAtTheCursorForTheCurren
         ExpectBox(boxes_[0], w.hwnd, "立即应用[普通区]的相关配置到本机上？\r\n亲，仅测试有效！",
                   MB_YESNO | MB_ICONQUESTION);
     });
+}
+
+// The configuration window opens on the partition of a double click, of 配置分区 or of
+// Enter on a row (with the switch off too for 配置分区); the main window hides while it
+// is open and comes back after.
+TEST_F(MainWindowTest, ARowOpensItsConfigurationWindowWhileTheMainWindowHides)
+{
+    // Posted, so that the window's own modal loop meets the key as it meets a typed one.
+    auto key = [](HWND target, WPARAM vk) { PostMessageA(target, WM_KEYDOWN, vk, 0); };
+    struct Case {
+        const char* what;
+        bool switchOn;
+        int row; // selected first; -1 for none
+        std::function<void(const MainWindow&)> act;
+        const char* opened; // the window's title, or nullptr when none opens
+    };
+    const Case cases[] = {
+        {"double click", true, -1, [](const MainWindow& w) { DoubleClick(w, w.RowPoint(1)); },
+         "当前配置分区：普通区"},
+        {"配置分区", true, 0, [](const MainWindow& w) { w.Command(IDM_PARTITION_CONFIGURE); },
+         "当前配置分区：游戏区"},
+        {"配置分区 with the switch off", false, 1, [](const MainWindow& w) { w.Command(IDM_PARTITION_CONFIGURE); },
+         "当前配置分区：普通区"},
+        {"Enter on a row", true, 1,
+         [&](const MainWindow& w) { key(w.Item(IDC_MAIN_PARTITIONS), VK_RETURN); }, "当前配置分区：普通区"},
+        {"Enter in an edit", true, 1, [&](const MainWindow& w) { key(w.Item(IDC_MAIN_CITY), VK_RETURN); },
+         nullptr},
+        {"Escape on a row", true, 1, [&](const MainWindow& w) { key(w.Item(IDC_MAIN_PARTITIONS), VK_ESCAPE); },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteDeskIni(TwoPartitions(c.switchOn));
+        std::vector<std::string> titles;
+        bool mainWindowHidden = false;
+        onOtherDialog_ = [&](fw::CDialog& opened) {
+            if (opened.TemplateId() != IDD_CONFIG_WINDOW)
+                return;
+            titles.push_back(fw::WindowText(opened.m_hWnd));
+            mainWindowHidden = !IsWindowVisible(mainWindow_);
+            PostMessageA(opened.m_hWnd, WM_CLOSE, 0, 0);
+        };
+        RunMainWindow({[&](MainWindow& w) {
+                           if (c.row >= 0)
+                               w.SelectRow(c.row);
+                           c.act(w);
+                       },
+                       [&](MainWindow& w) {
+                           EXPECT_TRUE(IsWindowVisible(w.hwnd)) << "the main window is back, or never went";
+                       }});
+        if (c.opened) {
+            EXPECT_EQ(titles, std::vector<std::string>{c.opened});
+            EXPECT_TRUE(mainWindowHidden);
+        } else {
+            EXPECT_TRUE(titles.empty());
+        }
+        EXPECT_TRUE(boxes_.empty());
+        boxes_.clear();
+    }
 }
 
 } // namespace

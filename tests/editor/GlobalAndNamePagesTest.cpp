@@ -1,0 +1,359 @@
+// The global and name pages on their own: what they load comes back unchanged, each
+// control reaches exactly its field, the enable rules, and the page pattern's edge cases.
+#include "PageTestSupport.h"
+#include "RecordsEqual.h"
+#include "SampleConfiguration.h"
+
+#include "editor/GlobalDlg.h"
+#include "editor/TitleDlg.h"
+#include "icons/system/FileDialogs.h"
+#include "resources/ResourceIds.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using editor_tests::Click;
+using editor_tests::PageTest;
+using editor_tests::PumpMessages;
+using editor_tests::SelectItem;
+using storage::DesktopConfig;
+
+// A page class with the binding to its part of a record.
+struct PageKind {
+    const char* name;
+    std::function<std::unique_ptr<editor::CPage>()> make;
+    std::function<void(editor::CPage&, DesktopConfig&)> bind;
+    // The parts of two records that the page edits are equal.
+    std::function<bool(const DesktopConfig&, const DesktopConfig&)> sameParts;
+};
+
+const PageKind kGlobal = {
+    "全局设置", [] { return std::make_unique<editor::CGlobalDlg>(); },
+    [](editor::CPage& page, DesktopConfig& r) {
+        static_cast<editor::CGlobalDlg&>(page).Bind(r.skin, r.wallpaper, nullptr, 0);
+    },
+    [](const DesktopConfig& a, const DesktopConfig& b) { return a.skin == b.skin && a.wallpaper == b.wallpaper; }};
+const PageKind kName = {
+    "名称栏目", [] { return std::make_unique<editor::CTitleDlg>(); },
+    [](editor::CPage& page, DesktopConfig& r) { static_cast<editor::CTitleDlg&>(page).Bind(r.nameBar); },
+    [](const DesktopConfig& a, const DesktopConfig& b) { return a.nameBar == b.nameBar; }};
+
+// A record whose values all differ from the defaults and fit the pages' lists.
+std::unique_ptr<DesktopConfig> Sample()
+{
+    auto record = storage_test::SamplePartition(3);
+    record->skin.skinName = "淡淡米黄";
+    return record;
+}
+
+class PagesTest : public PageTest {
+protected:
+    void SetUp() override
+    {
+        PageTest::SetUp();
+        AddPictures("数据\\背景", {"标题3.png", "标题蓝色.png", "背景3.png", "背景.jpg", "说明", "分割线.png"});
+    }
+
+    // The page created in the host, bound to `record` and loaded, its posted notifications
+    // handled.
+    std::unique_ptr<editor::CPage> Open(const PageKind& kind, DesktopConfig& record)
+    {
+        std::unique_ptr<editor::CPage> page = kind.make();
+        EXPECT_TRUE(page->Create(Host()));
+        kind.bind(*page, record);
+        page->Load();
+        PumpMessages();
+        return page;
+    }
+
+    // What the page's controls hold now, stored into a copy of `from`.
+    static DesktopConfig StoredOver(const PageKind& kind, editor::CPage& page, const DesktopConfig& from)
+    {
+        DesktopConfig stored = from;
+        kind.bind(page, stored);
+        page.Store();
+        return stored;
+    }
+};
+
+TEST_F(PagesTest, WhatAPageLoadsItStoresIntoAFreshRecord)
+{
+    for (const PageKind* kind : {&kGlobal, &kName}) {
+        SCOPED_TRACE(kind->name);
+        auto sample = Sample();
+        auto page = Open(*kind, *sample);
+        DesktopConfig fresh;
+        kind->bind(*page, fresh);
+        page->Store();
+        EXPECT_TRUE(kind->sameParts(fresh, *sample));
+    }
+}
+
+TEST_F(PagesTest, EachControlChangesExactlyItsField)
+{
+    struct Case {
+        const PageKind* kind;
+        const char* what;
+        std::function<void(HWND)> act;
+        std::function<void(DesktopConfig&)> expect;
+    };
+    auto type = [this](int id, const char* text) { return [=](HWND page) { SetText(page, id, text); }; };
+    auto click = [](int id) { return [=](HWND page) { Click(page, id); }; };
+    // The item with this text, wherever the folder listing put it.
+    auto pick = [](int id, const char* item) {
+        return [=](HWND page) {
+            const LRESULT index = SendDlgItemMessageA(page, id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                                      reinterpret_cast<LPARAM>(item));
+            SelectItem(page, id, static_cast<int>(index));
+        };
+    };
+    const Case cases[] = {
+        {&kGlobal, "width 350px", type(IDC_GLOBAL_STYLE_WIDTH, "350px"), [](auto& r) { r.skin.styleWidth = 350; }},
+        {&kGlobal, "width abc", type(IDC_GLOBAL_STYLE_WIDTH, "abc"), [](auto& r) { r.skin.styleWidth = 0; }},
+        {&kGlobal, "shadow colour as typed", type(IDC_GLOBAL_SHADOW_COLOUR, "#abc"),
+         [](auto& r) { r.skin.shadowColour = "#abc"; }},
+        {&kGlobal, "transparency", type(IDC_GLOBAL_SHADOW_ALPHA, "120"), [](auto& r) { r.skin.shadowTransparency = 120; }},
+        {&kGlobal, "shadow effect", click(IDC_GLOBAL_EFFECT_SHADOW), [](auto& r) { r.skin.textEffect = 1; }},
+        {&kGlobal, "style list", [](HWND page) { SelectItem(page, IDC_GLOBAL_STYLE, 4); },
+         [](auto& r) { r.skin.skinName = "高光风格"; }},
+        {&kGlobal, "random wallpaper", click(IDC_GLOBAL_RANDOM_WALLPAPER),
+         [](auto& r) { r.wallpaper.randomWallpaper = !r.wallpaper.randomWallpaper; }},
+        {&kGlobal, "wallpaper folder", type(IDC_GLOBAL_WALLPAPER_DIR, " \\\\server\\壁纸 "),
+         [](auto& r) { r.wallpaper.wallpaperDirectory = " \\\\server\\壁纸 "; }},
+        {&kGlobal, "fixed wallpaper", type(IDC_GLOBAL_FIXED_WALLPAPER, "海边.jpg"),
+         [](auto& r) { r.wallpaper.fixedWallpaper = "海边.jpg"; }},
+        {&kName, "x text", type(IDC_TITLE_X, "-25"), [](auto& r) { r.nameBar.position.xText = "-25"; }},
+        {&kName, "x centred", [](HWND page) { SelectItem(page, IDC_TITLE_X_MODE, 1); },
+         [](auto& r) { r.nameBar.position.xMode = 2;
+             r.nameBar.position.xText = "X"; }},
+        {&kName, "y centred", [](HWND page) { SelectItem(page, IDC_TITLE_Y_MODE, 1); },
+         [](auto& r) { r.nameBar.position.yMode = 2;
+             r.nameBar.position.yText = "X"; }},
+        {&kName, "show name", click(IDC_TITLE_SHOW_NAME),
+         [](auto& r) { r.nameBar.cafeNameStyle.visible = !r.nameBar.cafeNameStyle.visible; }},
+        {&kName, "name background", click(IDC_TITLE_SHOW_BACKGROUND),
+         [](auto& r) { r.nameBar.cafeNameStyle.backgroundVisible = !r.nameBar.cafeNameStyle.backgroundVisible; }},
+        {&kName, "name effect", click(IDC_TITLE_NAME_EFFECT),
+         [](auto& r) { r.nameBar.cafeNameStyle.shadow = !r.nameBar.cafeNameStyle.shadow; }},
+        {&kName, "name bold", click(IDC_TITLE_NAME_BOLD),
+         [](auto& r) { r.nameBar.cafeNameStyle.bold = !r.nameBar.cafeNameStyle.bold; }},
+        {&kName, "name colour", type(IDC_TITLE_NAME_COLOUR, "#010203"),
+         [](auto& r) { r.nameBar.cafeNameStyle.colour = "#010203"; }},
+        {&kName, "name size", type(IDC_TITLE_NAME_SIZE, "28"), [](auto& r) { r.nameBar.cafeNameStyle.size = 28; }},
+        {&kName, "show number", click(IDC_TITLE_SHOW_NUMBER),
+         [](auto& r) { r.nameBar.machineNumber.visible = !r.nameBar.machineNumber.visible; }},
+        {&kName, "number effect", click(IDC_TITLE_NUMBER_EFFECT),
+         [](auto& r) { r.nameBar.machineNumber.shadow = !r.nameBar.machineNumber.shadow; }},
+        {&kName, "number bold", click(IDC_TITLE_NUMBER_BOLD),
+         [](auto& r) { r.nameBar.machineNumber.bold = !r.nameBar.machineNumber.bold; }},
+        {&kName, "number offset", type(IDC_TITLE_NUMBER_OFFSET, "10"), [](auto& r) { r.nameBar.numberOffset = 10; }},
+        {&kName, "number colour", type(IDC_TITLE_NUMBER_COLOUR, "#0A0B0C"),
+         [](auto& r) { r.nameBar.machineNumber.colour = "#0A0B0C"; }},
+        {&kName, "number size", type(IDC_TITLE_NUMBER_SIZE, "19"), [](auto& r) { r.nameBar.machineNumber.size = 19; }},
+        {&kName, "number text", type(IDC_TITLE_NUMBER_TEXT, " $ID3号机 "),
+         [](auto& r) { r.nameBar.machineNumber.text = " $ID3号机 "; }},
+        {&kName, "show price", click(IDC_TITLE_SHOW_PRICE),
+         [](auto& r) { r.nameBar.priceList.visible = !r.nameBar.priceList.visible; }},
+        {&kName, "price effect", click(IDC_TITLE_PRICE_EFFECT),
+         [](auto& r) { r.nameBar.priceList.shadow = !r.nameBar.priceList.shadow; }},
+        {&kName, "price bold", click(IDC_TITLE_PRICE_BOLD),
+         [](auto& r) { r.nameBar.priceList.bold = !r.nameBar.priceList.bold; }},
+        {&kName, "price colour", type(IDC_TITLE_PRICE_COLOUR, "#ABCDEF"),
+         [](auto& r) { r.nameBar.priceList.colour = "#ABCDEF"; }},
+        {&kName, "price size", type(IDC_TITLE_PRICE_SIZE, "17px"), [](auto& r) { r.nameBar.priceList.size = 17; }},
+        {&kName, "price text", type(IDC_TITLE_PRICE_TEXT, "免费"), [](auto& r) { r.nameBar.priceList.text = "免费"; }},
+        {&kName, "title picture", pick(IDC_TITLE_TITLE_PICTURE, "标题蓝色"),
+         [](auto& r) { r.nameBar.titleBackground = "标题蓝色"; }},
+        {&kName, "body picture", pick(IDC_TITLE_BODY_PICTURE, "背景"),
+         [](auto& r) { r.nameBar.bodyBackground = "背景"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto loaded = Sample();
+        auto page = Open(*c.kind, *loaded);
+        c.act(page->m_hWnd);
+        const DesktopConfig stored = StoredOver(*c.kind, *page, *loaded);
+        DesktopConfig expected = *Sample();
+        c.expect(expected);
+        EXPECT_TRUE(c.kind->sameParts(stored, expected));
+        EXPECT_TRUE(stored == expected) << "a field of another page changed";
+    }
+}
+
+TEST_F(PagesTest, MainCheckBoxesEnableTheirGroups)
+{
+    struct Case {
+        const PageKind* kind;
+        int switchId;
+        std::vector<int> governed;
+        bool enabledWhenChecked;
+    };
+    const Case cases[] = {
+        {&kGlobal, IDC_GLOBAL_RANDOM_WALLPAPER, {IDC_GLOBAL_FIXED_WALLPAPER, IDC_GLOBAL_CHOOSE_WALLPAPER}, false},
+        {&kName, IDC_TITLE_SHOW_NAME,
+         {IDC_TITLE_SHOW_BACKGROUND, IDC_TITLE_NAME_EFFECT, IDC_TITLE_NAME_BOLD, IDC_TITLE_NAME_COLOUR,
+          IDC_TITLE_NAME_BUTTON, IDC_TITLE_NAME_SIZE},
+         true},
+        {&kName, IDC_TITLE_SHOW_NUMBER,
+         {IDC_TITLE_NUMBER_EFFECT, IDC_TITLE_NUMBER_BOLD, IDC_TITLE_NUMBER_OFFSET, IDC_TITLE_NUMBER_COLOUR,
+          IDC_TITLE_NUMBER_BUTTON, IDC_TITLE_NUMBER_SIZE, IDC_TITLE_NUMBER_TEXT},
+         true},
+        {&kName, IDC_TITLE_SHOW_PRICE,
+         {IDC_TITLE_PRICE_EFFECT, IDC_TITLE_PRICE_BOLD, IDC_TITLE_PRICE_COLOUR, IDC_TITLE_PRICE_BUTTON,
+          IDC_TITLE_PRICE_SIZE, IDC_TITLE_PRICE_TEXT},
+         true},
+    };
+    for (const Case& c : cases) {
+        for (bool on : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.kind->name << " " << c.switchId << (on ? " on" : " off"));
+            DesktopConfig record;
+            record.wallpaper.randomWallpaper = on;
+            record.nameBar.cafeNameStyle.visible = record.nameBar.machineNumber.visible =
+                record.nameBar.priceList.visible = on;
+            auto page = Open(*c.kind, record);
+            auto expectEnabled = [&](bool enabled) {
+                for (int id : c.governed)
+                    EXPECT_EQ(IsWindowEnabled(page->GetDlgItem(id)) != FALSE, enabled) << id;
+            };
+            expectEnabled(on == c.enabledWhenChecked);
+            Click(page->m_hWnd, c.switchId);
+            expectEnabled(on != c.enabledWhenChecked);
+        }
+    }
+    // The position controls and the picture lists are never greyed.
+    DesktopConfig off;
+    off.nameBar.cafeNameStyle.visible = off.nameBar.machineNumber.visible = off.nameBar.priceList.visible = false;
+    auto page = Open(kName, off);
+    for (int id : {IDC_TITLE_X, IDC_TITLE_X_MODE, IDC_TITLE_Y, IDC_TITLE_Y_MODE, IDC_TITLE_TITLE_PICTURE,
+                   IDC_TITLE_BODY_PICTURE})
+        EXPECT_TRUE(IsWindowEnabled(page->GetDlgItem(id))) << id;
+    // Greyed fields are still stored as they stand.
+    SetText(page->m_hWnd, IDC_TITLE_NUMBER_TEXT, "灰色");
+    EXPECT_EQ(StoredOver(kName, *page, off).nameBar.machineNumber.text, "灰色");
+}
+
+TEST_F(PagesTest, TextEffectOtherThanShadowLoadsAsOutline)
+{
+    for (int effect : {0, 1, 2, 3}) {
+        SCOPED_TRACE(effect);
+        DesktopConfig record;
+        record.skin.textEffect = effect;
+        auto page = Open(kGlobal, record);
+        EXPECT_EQ(IsDlgButtonChecked(page->m_hWnd, IDC_GLOBAL_EFFECT_OUTLINE) == BST_CHECKED, effect != 1);
+        EXPECT_EQ(StoredOver(kGlobal, *page, record).skin.textEffect, effect == 1 ? 1 : 2);
+    }
+}
+
+TEST_F(PagesTest, PositionModesLoadAsTheirTextsAndAThirdModeIsLostOnATwoItemList)
+{
+    DesktopConfig record;
+    record.nameBar.position = {storage::kAutoFollow, "Z", storage::kCentred, "X"};
+    auto page = Open(kName, record);
+    EXPECT_EQ(Text(page->m_hWnd, IDC_TITLE_X), "Z");
+    EXPECT_EQ(SendDlgItemMessageA(page->m_hWnd, IDC_TITLE_X_MODE, CB_GETCOUNT, 0, 0), 2);
+    EXPECT_EQ(SendDlgItemMessageA(page->m_hWnd, IDC_TITLE_X_MODE, CB_GETCURSEL, 0, 0), CB_ERR);
+    EXPECT_EQ(Text(page->m_hWnd, IDC_TITLE_Y), "X");
+    const storage::ScreenPosition stored = StoredOver(kName, *page, record).nameBar.position;
+    EXPECT_EQ(stored.xMode, 0);
+    EXPECT_EQ(stored.xText, "Z");
+    EXPECT_EQ(stored.yMode, storage::kCentred);
+
+    // "特殊选项" leaves the number to the operator.
+    SetText(page->m_hWnd, IDC_TITLE_Y, "X");
+    SelectItem(page->m_hWnd, IDC_TITLE_Y_MODE, 0);
+    EXPECT_EQ(Text(page->m_hWnd, IDC_TITLE_Y), "X");
+}
+
+TEST_F(PagesTest, ColourButtonsRewriteTheirEditsWithTheParsedColour)
+{
+    EXPECT_EQ(editor::PageColour("#FF8000"), RGB(0xFF, 0x80, 0x00));
+    EXPECT_EQ(editor::PageColour("#FFF"), RGB(0xFF, 0x0F, 0x00));
+    EXPECT_EQ(editor::PageColour("#12ZZ34"), RGB(0x12, 0x00, 0x00));
+    EXPECT_EQ(editor::PageColour("红色"), RGB(0, 0, 0));
+
+    DesktopConfig record;
+    record.skin.shadowColour = "#ff8000";
+    record.nameBar.cafeNameStyle.colour = "#FFF";
+    record.nameBar.machineNumber.colour = "#12ZZ34";
+    auto global = Open(kGlobal, record);
+    EXPECT_EQ(Text(global->m_hWnd, IDC_GLOBAL_SHADOW_COLOUR), "#FF8000");
+    auto name = Open(kName, record);
+    EXPECT_EQ(Text(name->m_hWnd, IDC_TITLE_NAME_COLOUR), "#FF0F00");
+    EXPECT_EQ(Text(name->m_hWnd, IDC_TITLE_NUMBER_COLOUR), "#120000");
+}
+
+TEST_F(PagesTest, PictureListsHoldTheirFoldersNamesWithTheirPrefix)
+{
+    DesktopConfig record;
+    record.nameBar.titleBackground = "标题蓝";
+    record.nameBar.bodyBackground = "没有这张";
+    auto page = Open(kName, record);
+    auto items = [&](int id) {
+        std::vector<std::string> texts;
+        const int count = static_cast<int>(SendDlgItemMessageA(page->m_hWnd, id, CB_GETCOUNT, 0, 0));
+        for (int i = 0; i < count; ++i) {
+            char item[64] = "";
+            SendDlgItemMessageA(page->m_hWnd, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
+            texts.push_back(item);
+        }
+        return texts;
+    };
+    std::vector<std::string> titles = items(IDC_TITLE_TITLE_PICTURE);
+    std::sort(titles.begin(), titles.end());
+    EXPECT_EQ(titles, (std::vector<std::string>{"标题3", "标题蓝色"}));
+    std::vector<std::string> bodies = items(IDC_TITLE_BODY_PICTURE);
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"背景", "背景3"}));
+
+    // The stored name selects the first item it begins; no match leaves nothing selected.
+    const DesktopConfig stored = StoredOver(kName, *page, record);
+    EXPECT_EQ(stored.nameBar.titleBackground, "标题蓝色");
+    EXPECT_EQ(stored.nameBar.bodyBackground, "");
+}
+
+TEST_F(PagesTest, WallpaperChooserPutsTheFileNameOnly)
+{
+    std::vector<sys::FileDialogRequest> asked;
+    std::optional<std::string> answer = std::string("D:\\pics\\a.jpg");
+    sys::SetFileDialogScript([&](const sys::FileDialogRequest& request) {
+        asked.push_back(request);
+        return answer;
+    });
+    DesktopConfig record;
+    record.wallpaper.randomWallpaper = false;
+    auto page = Open(kGlobal, record);
+    editor_tests::Notify(page->m_hWnd, IDC_GLOBAL_CHOOSE_WALLPAPER, BN_CLICKED);
+    EXPECT_EQ(Text(page->m_hWnd, IDC_GLOBAL_FIXED_WALLPAPER), "a.jpg");
+    answer.reset();
+    editor_tests::Notify(page->m_hWnd, IDC_GLOBAL_CHOOSE_WALLPAPER, BN_CLICKED);
+    EXPECT_EQ(Text(page->m_hWnd, IDC_GLOBAL_FIXED_WALLPAPER), "a.jpg") << "a cancel changes nothing";
+    sys::SetFileDialogScript({});
+
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_FALSE(asked[0].save);
+    EXPECT_EQ(asked[0].owner, page->m_hWnd);
+    EXPECT_EQ(asked[0].filter, "jpg文件(*.jpg)|*.*");
+    EXPECT_EQ(asked[0].initialDir, dir_ / "壁纸");
+    EXPECT_TRUE(asked[0].flags & OFN_FILEMUSTEXIST);
+    EXPECT_TRUE(asked[0].flags & OFN_PATHMUSTEXIST);
+}
+
+TEST_F(PagesTest, ABarInAJoinedTextIsFoundWithItsFieldName)
+{
+    DesktopConfig record;
+    auto page = Open(kName, record);
+    EXPECT_FALSE(page->TextThatBreaksItsList());
+    SetText(page->m_hWnd, IDC_TITLE_PRICE_TEXT, "会员|临时");
+    const auto broken = page->TextThatBreaksItsList();
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->controlId, IDC_TITLE_PRICE_TEXT);
+    EXPECT_EQ(broken->fieldName, "名称栏目的收费标准显示内容");
+    // A GBK character whose trail byte is '|' (億 is 0x83 0x7C) is no bar.
+    SetText(page->m_hWnd, IDC_TITLE_PRICE_TEXT, "億元");
+    EXPECT_FALSE(page->TextThatBreaksItsList());
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "PageTestSupport.h"
+
+#include "framework/Text.h"
+#include "framework/Wnd.h"
+
+#include <commctrl.h>
+
+namespace editor_tests {
+
+void PumpMessages()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void Notify(HWND page, int id, UINT code)
+{
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(page, id)));
+}
+
+void Click(HWND page, int id)
+{
+    SendMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0);
+    PumpMessages();
+}
+
+void SelectItem(HWND page, int id, int index)
+{
+    SendDlgItemMessageA(page, id, CB_SETCURSEL, index, 0);
+    Notify(page, id, CBN_SELCHANGE);
+}
+
+void PageTest::SetUp()
+{
+    INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};
+    InitCommonControlsEx(&classes);
+    program::SetProgramDirForTesting(dir_.path());
+    fw::SetMessageBoxScript([this](const fw::MessageBoxRequest& request) {
+        boxes_.push_back(request);
+        return IDOK;
+    });
+    host_ = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(host_, nullptr);
+}
+
+void PageTest::TearDown()
+{
+    DestroyWindow(host_);
+    PumpMessages();
+    fw::SetMessageBoxScript({});
+    program::SetProgramDirForTesting("");
+}
+
+void PageTest::AddPictures(const std::string& folder, const std::vector<std::string>& fileNames) const
+{
+    // Each level of the folder, "数据" before "数据\背景".
+    for (size_t cut = text::Find(folder, '\\');; cut = text::Find(folder, '\\', cut + 1)) {
+        CreateDirectoryA((dir_ / folder.substr(0, cut)).c_str(), nullptr);
+        if (cut == std::string::npos)
+            break;
+    }
+    for (const std::string& name : fileNames)
+        testing_support::WriteFileBytes(dir_ / (folder + "\\" + name), "");
+}
+
+std::string PageTest::Text(HWND page, int id) const
+{
+    return fw::WindowText(GetDlgItem(page, id));
+}
+
+void PageTest::SetText(HWND page, int id, const std::string& text) const
+{
+    SetDlgItemTextA(page, id, text.c_str());
+}
+
+} // namespace editor_tests

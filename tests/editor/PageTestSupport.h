@@ -1,0 +1,48 @@
+#pragma once
+// A configuration page opened on its own, as a child of a plain window, in a scratch
+// program directory whose picture folders the test fills. Colour buttons post their
+// notification, so the posted messages are dispatched before a test reads the edits.
+#include "app/program/ProgramFiles.h"
+#include "framework/MessageBox.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/Scratch.h"
+
+namespace editor_tests {
+
+// Dispatches every message waiting in this thread's queue.
+void PumpMessages();
+
+// Posts a control's own notification to its page, as the control sends it.
+void Notify(HWND page, int id, UINT code);
+// A click of a check box or radio button: the state changes and the page is told.
+void Click(HWND page, int id);
+// Selects item `index` of a drop-down list and tells the page.
+void SelectItem(HWND page, int id, int index);
+
+class PageTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Empty picture files in a folder of the scratch program directory.
+    void AddPictures(const std::string& folder, const std::vector<std::string>& fileNames) const;
+    // The window the pages are created in.
+    HWND Host() const { return host_; }
+    std::string Text(HWND page, int id) const;
+    void SetText(HWND page, int id, const std::string& text) const;
+
+    testing_support::ScratchDir dir_;
+    std::vector<fw::MessageBoxRequest> boxes_;
+
+private:
+    HWND host_ = nullptr;
+};
+
+} // namespace editor_tests
