@@ -154,7 +154,7 @@ TEST_F(ConfigWindowEndToEndTest, ASaveThatCannotWriteDeskIniIsSaidAndAsksNothing
     program_.Drive({"set-text", pages[0], "1007", "360"});
     program_.Drive({"click", window, "1000"});
     const Box error = program_.AnswerBox(e2e::kBoxCaption, "ok");
-    EXPECT_NE(error.text.find("配置没有保存"), std::string::npos) << error.text;
+    EXPECT_EQ(error.text, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。");
     EXPECT_EQ(error.icon, "error");
     EXPECT_EQ(program_.RuntimeCalls(), "");
     program_.Drive({"close", window});

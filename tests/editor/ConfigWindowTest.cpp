@@ -207,8 +207,7 @@ TEST_F(ConfigWindowTest, AFailedSaveIsSaidAndAsksNoQuestion)
     Run({[&](editor::CArearCfgDlg& w) {
         EXPECT_EQ(SendMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0), FALSE);
         ASSERT_EQ(boxes_.size(), 1u);
-        EXPECT_NE(boxes_[0].text.find("配置没有保存"), std::string::npos) << boxes_[0].text;
-        EXPECT_NE(boxes_[0].text.find(DeskIni()), std::string::npos) << boxes_[0].text;
+        EXPECT_EQ(boxes_[0].text, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。");
         EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
         EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "");
     }});
