@@ -1,5 +1,6 @@
 #include "editor/pagekit/Page.h"
 
+#include "framework/ComboBox.h"
 #include "framework/Text.h"
 
 namespace editor {
@@ -103,7 +104,7 @@ std::optional<LRESULT> CPage::OnLinkedCommand(WPARAM wParam, LPARAM)
                 continue;
             // "特殊选项" leaves the number for the operator to type.
             static const char* const kModeTexts[] = {nullptr, "X", "Z"};
-            const int selection = static_cast<int>(SendDlgItemMessageA(m_hWnd, id, CB_GETCURSEL, 0, 0));
+            const int selection = fw::ComboBox(m_hWnd, id).Selection();
             if (selection > 0 && selection < 3)
                 SetItemText(modes.editId, kModeTexts[selection]);
             return 0;
