@@ -92,6 +92,9 @@ void CColorPicker::OpenPalette(LPARAM pressPosition)
 {
     POINT press = {GET_X_LPARAM(pressPosition), GET_Y_LPARAM(pressPosition)};
     ClientToScreen(m_hWnd, &press);
+    // A palette closed behind the button's back (Alt+F4) must not keep it from opening one.
+    if (m_paletteOpen && !IsWindow(m_palette))
+        ClosePalette();
     if (!m_paletteOpen) {
         palette::RegisterWindowClass();
         RECT button;

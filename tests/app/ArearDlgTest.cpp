@@ -380,8 +380,9 @@ TEST_F(ArearDlgTest, PartitionsNoClientCanMatchAreRefusedAtTheFieldAtFault)
                   }));
         ExpectOneBox(c.message, MB_ICONERROR);
         EXPECT_EQ(c.focus, focusedControl);
-        if (c.focusOnBlank)
+        if (c.focusOnBlank) {
             EXPECT_TRUE(focusedBlank);
+        }
         ExpectNothingChanged(kInitialNames);
         EXPECT_EQ("192.168.1.80", settings_.table.partitions[1]->endIp);
         EXPECT_EQ("10.0.0.1", settings_.table.partitions[2]->startIp);

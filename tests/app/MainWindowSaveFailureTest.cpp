@@ -43,8 +43,9 @@ TEST_F(MainWindowTest, UnwritableDeskIniIsSaidOnceAtStartUp)
             EXPECT_EQ(c.rows, w.Rows().size());
         });
         EXPECT_EQ(1u, boxes_.size());
-        if (c.rows > 1)
+        if (c.rows > 1) {
             EXPECT_EQ(kTwoPartitions, DeskIniBytes());
+        }
         ASSERT_TRUE(RemoveDirectoryA(c.directory.c_str()));
     }
 }

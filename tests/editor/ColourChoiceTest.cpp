@@ -217,6 +217,22 @@ TEST_F(ColourChoiceTest, ClickOnTheButtonThenOnACellTakesItsColour)
     ExpectChosen(RGB(51, 0, 102), "#330066");
 }
 
+TEST_F(ColourChoiceTest, APaletteClosedFromOutsideLetsTheButtonOpenAnother)
+{
+    PressOnButton();
+    ReleaseMouse();
+    ASSERT_NE(nullptr, Palette());
+    SendMessageA(Palette(), WM_CLOSE, 0, 0); // as Alt+F4 closes it
+    editor_tests::Settle();
+    ASSERT_EQ(nullptr, Palette());
+
+    PressOnButton();
+    ASSERT_NE(nullptr, Palette()) << "the button still thought its palette was open";
+    DragMouse(OnCell(7, 2));
+    ReleaseMouse();
+    ExpectChosen(RGB(51, 0, 102), "#330066");
+}
+
 TEST_F(ColourChoiceTest, DraggingOutOfThePaletteTakesThePixelOfAnyWindowThere)
 {
     const Swatch swatch(kKnown, {700, 500, 820, 590});
