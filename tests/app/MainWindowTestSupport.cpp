@@ -1,5 +1,6 @@
 #include "MainWindowTestSupport.h"
 
+#include "support/ModalSteps.h"
 #include "support/ProgramDirProbe.h"
 #include "app/program/ProgramFiles.h"
 #include "app/ShellOpen.h"
@@ -7,6 +8,7 @@
 
 #include <commctrl.h>
 
+#include <memory>
 #include <utility>
 
 namespace main_window_tests {
@@ -15,22 +17,6 @@ using testing_support::PathExists;
 using testing_support::ReadFileBytes;
 using testing_support::ToolPath;
 using testing_support::WriteFileBytes;
-
-namespace {
-
-// The steps of the window that is open; a thread timer runs the next one each time the
-// modal loop has dispatched what was waiting.
-std::function<bool()>* g_nextStep = nullptr;
-
-void CALLBACK RunNextStep(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    if (!g_nextStep || !(*g_nextStep)()) {
-        KillTimer(nullptr, timer);
-        g_nextStep = nullptr;
-    }
-}
-
-} // namespace
 
 std::string MainWindow::Text(int id) const
 {
@@ -149,11 +135,11 @@ void MainWindowTest::RunMainWindow(const std::vector<Step>& steps)
         EndDialog(window.hwnd, IDCANCEL);
         return false;
     };
+    std::unique_ptr<testing_support::ModalSteps> running;
     fw::SetDialogOpenedHook([&](fw::CDialog& opened) {
         if (&opened == &dialog) {
             window.hwnd = mainWindow_ = opened.m_hWnd;
-            g_nextStep = &step;
-            SetTimer(nullptr, 0, 10, &RunNextStep);
+            running = std::make_unique<testing_support::ModalSteps>(step);
             return;
         }
         otherDialogs_.push_back(opened.TemplateId());
@@ -162,7 +148,7 @@ void MainWindowTest::RunMainWindow(const std::vector<Step>& steps)
     });
     const INT_PTR result = dialog.DoModal(nullptr);
     fw::SetDialogOpenedHook({});
-    g_nextStep = nullptr;
+    running.reset();
     PumpMessages();
     EXPECT_EQ(IDCANCEL, result) << "the main window did not open or ended on its own";
     EXPECT_EQ(steps.size(), next) << "not every step ran";

@@ -9,12 +9,14 @@
 #include "resources/ResourceIds.h"
 #include "storage/DeskIni.h"
 #include "storage/IniFile.h"
+#include "support/ModalSteps.h"
 #include "support/ProgramDirProbe.h"
 
 #include <commctrl.h>
 
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -26,16 +28,6 @@ const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 
 // The result with which the test, not the operator, ends the window.
 constexpr INT_PTR kClosedByTest = IDCANCEL + 100;
-
-std::function<bool()>* g_nextStep = nullptr;
-
-void CALLBACK RunNextStep(HWND, UINT, UINT_PTR timer, DWORD)
-{
-    if (!g_nextStep || !(*g_nextStep)()) {
-        KillTimer(nullptr, timer);
-        g_nextStep = nullptr;
-    }
-}
 
 class ConfigWindowTest : public PageTest {
 protected:
@@ -88,16 +80,16 @@ protected:
                 EndDialog(window->m_hWnd, kClosedByTest);
             return false;
         };
+        std::unique_ptr<testing_support::ModalSteps> running;
         fw::SetDialogOpenedHook([&](fw::CDialog& opened) {
             if (opened.TemplateId() != IDD_CONFIG_WINDOW)
                 return;
             window = static_cast<editor::CArearCfgDlg*>(&opened);
-            g_nextStep = &step;
-            SetTimer(nullptr, 0, 10, &RunNextStep);
+            running = std::make_unique<testing_support::ModalSteps>(step);
         });
         const INT_PTR result = editor::CArearCfgDlg::Open(&settings_, lists_, 0, nullptr);
         fw::SetDialogOpenedHook({});
-        g_nextStep = nullptr;
+        running.reset();
         PumpMessages();
         if (result == kClosedByTest) {
             EXPECT_EQ(steps.size(), next) << "not every step ran";
