@@ -112,9 +112,9 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
     m_global.Load();
     m_title.Bind(config.nameBar);
     m_title.Load();
-    m_weather.Bind(config.weather);
+    m_weather.Bind(config.weather, m_lists.weatherTemplates);
     m_weather.Load();
-    m_notice.Bind(config.notice);
+    m_notice.Bind(config.notice, m_lists.noticeTemplates);
     m_notice.Load();
     m_slogan.Bind(config.slogan);
     m_slogan.Load();

@@ -1,21 +1,19 @@
 #pragma once
-// The page "标语栏目" of the configuration window. Its controls are still to come: until then
-// it is its template's empty child dialog, bound to its part of the record.
+// The page "标语栏目": one line of text on the desktop, its place, look and background.
 #include "editor/pagekit/Page.h"
-#include "resources/ResourceIds.h"
 #include "storage/DisplaySettings.h"
 
 namespace editor {
 
 class CBiaoYuDlg : public CPage {
 public:
-    CBiaoYuDlg() : CPage(IDD_SLOGAN_PAGE, KeyRule::SwallowEnterAndEscape) {}
+    CBiaoYuDlg();
 
     void Bind(storage::SloganSettings& settings) { m_settings = &settings; }
     bool IsBound() const override { return m_settings != nullptr; }
 
 protected:
-    void DoExchange(Exchange&) override {}
+    void DoExchange(Exchange& x) override;
 
 private:
     storage::SloganSettings* m_settings = nullptr;

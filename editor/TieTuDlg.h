@@ -1,15 +1,14 @@
 #pragma once
-// The page "贴图插图" of the configuration window. Its controls are still to come: until
-// then it is its template's empty child dialog, bound to its part of the record.
+// The page "贴图插图": the holiday sticker with its picture, place and dates, and the
+// pictures laid over the wallpaper.
 #include "editor/pagekit/Page.h"
-#include "resources/ResourceIds.h"
 #include "storage/DisplaySettings.h"
 
 namespace editor {
 
 class CTieTuDlg : public CPage {
 public:
-    CTieTuDlg() : CPage(IDD_STICKER_PAGE, KeyRule::Default) {}
+    CTieTuDlg();
 
     void Bind(storage::StickerSettings& sticker, storage::IllustrationSettings& illustration)
     {
@@ -19,11 +18,28 @@ public:
     bool IsBound() const override { return m_sticker && m_illustration; }
 
 protected:
-    void DoExchange(Exchange&) override {}
+    BOOL OnInitDialog() override;
+    void DoExchange(Exchange& x) override;
+    const fw::MessageMap& Messages() const override;
 
 private:
+    // A date picker and the day it showed for its stored text: the text is written anew
+    // only when the operator has moved the picker off that day, so a text in another
+    // form stays as it is.
+    struct DatePicker {
+        int id;
+        SYSTEMTIME shown;
+    };
+    void ExchangeDate(const Exchange& x, DatePicker& picker, std::string& field);
+    void ExchangePicture(const Exchange& x);
+
+    void OnAutomaticPicture();
+    void OnChoosePicture();
+
     storage::StickerSettings* m_sticker = nullptr;
     storage::IllustrationSettings* m_illustration = nullptr;
+    DatePicker m_start;
+    DatePicker m_end;
 };
 
 } // namespace editor

@@ -13,6 +13,11 @@ void ComboBox::AddAll(const std::vector<std::string>& items) const
         Add(item);
 }
 
+void ComboBox::Remove(int index) const
+{
+    SendMessageA(m_control, CB_DELETESTRING, index, 0);
+}
+
 void ComboBox::Clear() const
 {
     SendMessageA(m_control, CB_RESETCONTENT, 0, 0);

@@ -16,6 +16,7 @@ public:
     // Appends an item (inserted in order unless the box sorts) and returns its index.
     int Add(const std::string& item) const;
     void AddAll(const std::vector<std::string>& items) const;
+    void Remove(int index) const;
     void Clear() const;
     int Count() const;
     std::string ItemText(int index) const;

@@ -102,6 +102,92 @@
 #define IDC_TITLE_TITLE_PICTURE     1036
 #define IDC_TITLE_BODY_PICTURE      1037
 
+// Weather page (IDD_WEATHER_PAGE)
+#define IDC_WEATHER_NEW             1000
+#define IDC_WEATHER_DELETE          1001
+#define IDC_WEATHER_X               1007
+#define IDC_WEATHER_Y               1008
+#define IDC_WEATHER_COLOUR          1009
+#define IDC_WEATHER_SIZE            1010
+#define IDC_WEATHER_LINES           1011
+#define IDC_WEATHER_ICON_LEFT       1012
+#define IDC_WEATHER_ICON_RIGHT      1013
+#define IDC_WEATHER_X_MODE          1021
+#define IDC_WEATHER_Y_MODE          1022
+#define IDC_WEATHER_SHOW            1023
+#define IDC_WEATHER_TEMPLATES       1025
+#define IDC_WEATHER_EFFECT          1026
+#define IDC_WEATHER_COLOUR_BUTTON   1030
+#define IDC_WEATHER_ICON_STYLE      1035
+#define IDC_WEATHER_BACKGROUND      1036
+#define IDC_WEATHER_CALENDAR        1037
+
+// Notice page (IDD_NOTICE_PAGE)
+#define IDC_NOTICE_NEW              1000
+#define IDC_NOTICE_DELETE           1001
+#define IDC_NOTICE_X                1007
+#define IDC_NOTICE_Y                1008
+#define IDC_NOTICE_COLOUR           1009
+#define IDC_NOTICE_SIZE             1010
+#define IDC_NOTICE_LINES            1011
+#define IDC_NOTICE_ALIGN_CENTRE     1012
+#define IDC_NOTICE_ALIGN_LEFT       1013
+#define IDC_NOTICE_TITLE_COLOUR     1014
+#define IDC_NOTICE_TITLE_SIZE       1015
+#define IDC_NOTICE_TITLE_TEXT       1016
+#define IDC_NOTICE_X_MODE           1021
+#define IDC_NOTICE_Y_MODE           1022
+#define IDC_NOTICE_SHOW             1023
+#define IDC_NOTICE_SHOW_TITLE       1024
+#define IDC_NOTICE_TEMPLATES        1025
+#define IDC_NOTICE_EFFECT           1026
+#define IDC_NOTICE_NEW_TAG          1027
+#define IDC_NOTICE_TITLE_EFFECT     1028
+#define IDC_NOTICE_COLOUR_BUTTON    1030
+#define IDC_NOTICE_TITLE_BUTTON     1031
+#define IDC_NOTICE_TITLE_BOLD       1033
+#define IDC_NOTICE_TITLE_PICTURE    1036
+#define IDC_NOTICE_BODY_PICTURE     1037
+#define IDC_NOTICE_DIVIDER          1038
+
+// Slogan page (IDD_SLOGAN_PAGE)
+#define IDC_SLOGAN_X                1007
+#define IDC_SLOGAN_Y                1008
+#define IDC_SLOGAN_COLOUR           1009
+#define IDC_SLOGAN_SIZE             1010
+#define IDC_SLOGAN_TEXT             1011
+#define IDC_SLOGAN_X_MODE           1021
+#define IDC_SLOGAN_Y_MODE           1022
+#define IDC_SLOGAN_SHOW             1023
+#define IDC_SLOGAN_EFFECT           1026
+#define IDC_SLOGAN_ITALIC           1028
+#define IDC_SLOGAN_COLOUR_BUTTON    1030
+#define IDC_SLOGAN_BACKGROUND       1037
+
+// Sticker page (IDD_STICKER_PAGE)
+#define IDC_STICKER_AUTO            1000
+#define IDC_STICKER_CHOOSE          1001
+#define IDC_STICKER_X               1007
+#define IDC_STICKER_Y               1008
+#define IDC_STICKER_PICTURE         1009
+#define IDC_STICKER_ILLUSTRATIONS   1011
+#define IDC_STICKER_X_MODE          1021
+#define IDC_STICKER_Y_MODE          1022
+#define IDC_STICKER_SHOW            1023
+#define IDC_STICKER_SHOW_ILLUSTRATIONS 1026
+#define IDC_STICKER_START_DATE      1029
+#define IDC_STICKER_END_DATE        1031
+
+// Other page (IDD_OTHER_PAGE)
+#define IDC_OTHER_SHORTCUT_NAME     1008
+#define IDC_OTHER_OUTPUT_PATH       1009
+#define IDC_OTHER_RESOLUTION        1021
+#define IDC_OTHER_SET_RESOLUTION    1023
+#define IDC_OTHER_RIGHT_CLICK_MENU  1024
+#define IDC_OTHER_START_AT_BOOT     1025
+#define IDC_OTHER_TRANSPARENT_LABELS 1026
+#define IDC_OTHER_SHORTCUT          1027
+
 // Name input (IDD_NAME_INPUT); OK and Cancel are IDOK and IDCANCEL
 #define IDC_NAME_PROMPT             1033
 #define IDC_NAME_TEXT               1008

@@ -102,15 +102,28 @@ void Exchange::Position(const PositionControls& ids, storage::ScreenPosition& fi
     one(ids.yEdit, ids.yModes, kVerticalModes, field.yMode, field.yText);
 }
 
-void Exchange::Radio(int first, int second, int& field, int firstValue, int otherValue)
+bool Exchange::RadioPair(int first, int second, bool firstOn)
 {
     const fw::CheckBox firstButton(m_page.m_hWnd, first);
-    if (Loading()) {
-        firstButton.SetChecked(field == firstValue);
-        fw::CheckBox(m_page.m_hWnd, second).SetChecked(field != firstValue);
-    } else {
-        field = firstButton.Checked() ? firstValue : otherValue;
-    }
+    if (!Loading())
+        return firstButton.Checked();
+    firstButton.SetChecked(firstOn);
+    fw::CheckBox(m_page.m_hWnd, second).SetChecked(!firstOn);
+    return firstOn;
+}
+
+void Exchange::Radio(int first, int second, int& field, int firstValue, int otherValue)
+{
+    const bool firstOn = RadioPair(first, second, field == firstValue);
+    if (!Loading())
+        field = firstOn ? firstValue : otherValue;
+}
+
+void Exchange::Radio(int first, int second, std::string& field, const char* firstValue, const char* otherValue)
+{
+    const bool firstOn = RadioPair(first, second, field == firstValue);
+    if (!Loading())
+        field = firstOn ? firstValue : otherValue;
 }
 
 void Exchange::Choice(int id, const std::vector<std::string>& items, std::string& field)
@@ -129,7 +142,7 @@ void Exchange::Picture(int id, const PictureSource& source, std::string& field)
 {
     if (Loading()) {
         std::vector<std::string> names;
-        sys::ListNames(source.directory, source.prefix, names, false);
+        sys::ListNames(source.directory, source.prefix, names, source.subDirectories);
         Choice(id, names, field);
     } else {
         field = fw::ComboBox(m_page.m_hWnd, id).SelectionText();

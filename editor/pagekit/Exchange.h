@@ -37,10 +37,12 @@ struct PositionControls {
 };
 
 // A picture list: its directory under the program directory and the prefix its names
-// must begin with ("" for all).
+// must begin with ("" for all). With `subDirectories` the list holds the directory's
+// sub-directories (names without a '.') instead of its pictures.
 struct PictureSource {
     const char* directory;
     const char* prefix;
+    bool subDirectories = false;
 };
 
 // The page pattern's reading of a colour text: "#%2X%2X%2X", one component at a time, a
@@ -57,7 +59,8 @@ public:
 
     void Check(int id, bool& field);
     // A check box that enables the controls it governs while it is ticked (or, with
-    // `enabledWhenClear`, while it is not) and greys them otherwise.
+    // `enabledWhenClear`, while it is not) and greys them otherwise. A group may govern
+    // another group's check box and controls: those are enabled while both groups allow.
     void CheckGroup(int id, bool& field, std::initializer_list<int> governed, bool enabledWhenClear = false);
     void Text(int id, std::string& field);
     // A text stored inside a '|'-joined value: on save a '|' in it is refused, and
@@ -71,6 +74,7 @@ public:
     // Two radio buttons for a two-valued field: `first` on exactly when the field is
     // `firstValue`; stored as `firstValue` or `otherValue`.
     void Radio(int first, int second, int& field, int firstValue, int otherValue);
+    void Radio(int first, int second, std::string& field, const char* firstValue, const char* otherValue);
     // A drop-down list of fixed items, the field being the selected item's text; loading
     // selects the first item that begins with the field. With nothing selected the field
     // keeps its text.
@@ -79,6 +83,9 @@ public:
     void Picture(int id, const PictureSource& source, std::string& field);
 
 private:
+    // Loading: sets the pair. Storing: whether `first` is on.
+    bool RadioPair(int first, int second, bool firstOn);
+
     CPage& m_page;
     Direction m_direction;
 };

@@ -50,17 +50,21 @@ std::optional<BrokenText> CPage::TextThatBreaksItsList() const
     return std::nullopt;
 }
 
+// A control that several groups govern (a group inside a group) is enabled only while
+// every one of them allows it.
 void CPage::ApplyEnableRules()
 {
-    for (const Group& group : m_groups)
-        ApplyGroup(group);
-}
-
-void CPage::ApplyGroup(const Group& group)
-{
-    const bool enabled = (IsDlgButtonChecked(m_hWnd, group.checkId) == BST_CHECKED) != group.enabledWhenClear;
-    for (int id : group.governed)
-        EnableWindow(GetDlgItem(id), enabled);
+    std::map<int, bool> enabled;
+    for (const Group& group : m_groups) {
+        const bool allows = (IsDlgButtonChecked(m_hWnd, group.checkId) == BST_CHECKED) != group.enabledWhenClear;
+        for (int id : group.governed) {
+            const auto [entry, first] = enabled.emplace(id, allows);
+            if (!first)
+                entry->second = entry->second && allows;
+        }
+    }
+    for (const auto& [id, on] : enabled)
+        EnableWindow(GetDlgItem(id), on);
 }
 
 CColorPicker& CPage::Picker(int buttonId)
@@ -89,7 +93,7 @@ std::optional<LRESULT> CPage::OnLinkedCommand(WPARAM wParam, LPARAM)
     if (code == BN_CLICKED) {
         for (const Group& group : m_groups) {
             if (group.checkId == id) {
-                ApplyGroup(group);
+                ApplyEnableRules();
                 return 0;
             }
         }

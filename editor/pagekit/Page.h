@@ -80,7 +80,6 @@ private:
     };
 
     void Run(Exchange::Direction direction);
-    void ApplyGroup(const Group& group);
     CColorPicker& Picker(int buttonId);
     std::optional<LRESULT> OnLinkedCommand(WPARAM wParam, LPARAM lParam);
 

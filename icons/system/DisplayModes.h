@@ -1,0 +1,12 @@
+#pragma once
+// The display modes of the primary display, as the resolution text names them.
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// "<width>-<height>-<bits per pixel>-<refresh Hz>" ("1024-768-32-75") for every mode the
+// system enumerates, each text once, in the order of their first appearance.
+std::vector<std::string> DisplayModeTexts();
+
+} // namespace sys
