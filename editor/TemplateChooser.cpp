@@ -54,6 +54,8 @@ template <class Template>
 void TemplateChooser<Template>::Store()
 {
     KeepEdit();
+    if (m_shown >= 0)
+        *m_chosenGuid = (*m_templates)[m_shown].guid;
     for (size_t i = 0; i < m_templates->size(); ++i) {
         if (m_edited[i]) {
             m_store(*m_edited[i], (*m_templates)[i].lines);

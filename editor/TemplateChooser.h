@@ -49,7 +49,8 @@ public:
     // Lists the names and shows the template whose guid the partition names. With none,
     // nothing is chosen and the edit keeps its text.
     void Load();
-    // Every edited template's lines from its text, the chosen one's from the edit.
+    // The chosen template's guid, every edited template's lines from its text, the chosen
+    // one's from the edit.
     void Store();
 
     // The list's selection changed.

@@ -29,7 +29,7 @@ void RegisterDatePickers()
 } // namespace
 
 CTieTuDlg::CTieTuDlg()
-    : CPage(IDD_STICKER_PAGE, KeyRule::Default), m_start{IDC_STICKER_START_DATE, {}}, m_end{IDC_STICKER_END_DATE, {}}
+    : CPage(IDD_STICKER_PAGE, KeyRule::Default), m_start{IDC_STICKER_START_DATE, {}, {}}, m_end{IDC_STICKER_END_DATE, {}, {}}
 {
     RegisterDatePickers();
 }
@@ -69,15 +69,17 @@ void CTieTuDlg::ExchangeDate(const Exchange& x, DatePicker& picker, std::string&
 {
     HWND control = GetDlgItem(picker.id);
     if (x.Loading()) {
+        picker.text = field;
         picker.shown = DateShownFor(field);
         DateTime_SetSystemtime(control, GDT_VALID, &picker.shown);
         return;
     }
     SYSTEMTIME now = {};
-    if (DateTime_GetSystemtime(control, &now) != GDT_VALID || SameDay(now, picker.shown))
-        return;
-    field = DateText(now);
-    picker.shown = now;
+    if (DateTime_GetSystemtime(control, &now) == GDT_VALID && !SameDay(now, picker.shown)) {
+        picker.text = DateText(now);
+        picker.shown = now;
+    }
+    field = picker.text;
 }
 
 const fw::MessageMap& CTieTuDlg::Messages() const

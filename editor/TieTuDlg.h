@@ -4,6 +4,8 @@
 #include "editor/pagekit/Page.h"
 #include "storage/DisplaySettings.h"
 
+#include <string>
+
 namespace editor {
 
 class CTieTuDlg : public CPage {
@@ -23,11 +25,12 @@ protected:
     const fw::MessageMap& Messages() const override;
 
 private:
-    // A date picker and the day it showed for its stored text: the text is written anew
-    // only when the operator has moved the picker off that day, so a text in another
-    // form stays as it is.
+    // A date picker, the stored text it was loaded with and the day it showed for it: the
+    // text is written anew only when the operator has moved the picker off that day, so a
+    // text in another form stays as it is.
     struct DatePicker {
         int id;
+        std::string text;
         SYSTEMTIME shown;
     };
     void ExchangeDate(const Exchange& x, DatePicker& picker, std::string& field);
