@@ -21,10 +21,24 @@ void SendMouse(DWORD flags)
     Sleep(kPressGapMs);
 }
 
+bool IsGroupBox(HWND window)
+{
+    char windowClass[16] = "";
+    GetClassNameA(window, windowClass, sizeof windowClass);
+    return lstrcmpiA(windowClass, "Button") == 0 && (GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// Seen from another process, the window at a point inside a group box is the group box
+// (the program's hit test cannot be asked), although a click there reaches the control
+// the box encloses: a sibling group box counts as showing the target.
 bool Shows(HWND target, POINT screenPoint)
 {
     HWND under = WindowFromPoint(screenPoint);
-    return under == target || IsChild(target, under);
+    if (under == target || IsChild(target, under))
+        return true;
+    RECT rect;
+    return IsGroupBox(under) && GetParent(under) == GetParent(target) && GetWindowRect(target, &rect) &&
+           PtInRect(&rect, screenPoint) && IsWindowVisible(target);
 }
 
 } // namespace
