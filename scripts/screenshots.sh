@@ -29,7 +29,8 @@ unset DISPLAY
 start_display
 start_wineserver
 
-# The program directory as the build lays it out, with three partitions to show.
+# The program directory as the build lays it out, with three partitions to show; the
+# first has the sections of the weather, notice, slogan, sticker and other pages.
 cp -r "$BUILD/program/." "$WORK/"
 rm -f "$WORK/desk.ini" "$WORK/desk_calls.log"
 iconv -f UTF-8 -t GBK >"$WORK/desk.ini" <<'INI'
@@ -40,6 +41,47 @@ iconv -f UTF-8 -t GBK >"$WORK/desk.ini" <<'INI'
 默认字体=微软雅黑
 [分区配置]
 智能分区=开|<192.168.1.1-192.168.1.80>游戏区|<192.168.1.81-192.168.1.200>普通区|<192.168.1.201-192.168.1.250>包间区
+[天气配置_游戏区]
+显示天气=开
+显示坐标=Z|Z
+对齐方式=-右
+样式=#FFFFFF|14|-影
+图标风格=天气黄色
+天气背景=天气背景
+日历背景=日历
+[公告配置_游戏区]
+显示公告=开
+显示坐标=Z|Z
+对齐方式=0
+样式=#FFFFFF|14|-影
+标题名称=开|〓最新网吧公告〓|#F6F735|24|影|-B
+标题背景=标题黄色
+正文背景=背景
+分割线=分割线蓝色
+显示NEW标签=开
+[公共标语_游戏区]
+显示标语=开
+显示坐标=Z|-40
+标语内容=★请自觉遵守国家法律、法规! ★请勿将贵重物品放在桌面上! ★下机记得点击结账哦★|#FFFFFF|20|-影|斜
+背景=标语框
+[节日贴图_游戏区]
+是否开启=开
+显示坐标=X|-80
+节日图片=自动
+开始时间=2011年7月6日
+结束时间=2030年12月12日
+[壁纸插图_游戏区]
+是否开启=开
+插图内容=提示牌1.png_-350_-230|提示牌2.png_-350_-130
+[设分辨率_游戏区]
+是否开启=-开
+分辨率大小=1024-768-32-75
+[其它功能_游戏区]
+右键菜单=-开
+开机启动=-开
+标签透明=-开
+桌面快捷=开|澜岳桌面
+生成路径=C:\windows\desk.bmp
 INI
 # The start-up update check finds the directory's own digests: nothing to renew.
 serve_update_info "$WORK"
@@ -91,8 +133,11 @@ drive select-row "$MAIN" 1006 0 >/dev/null
 drive command "$MAIN" 32783 >/dev/null
 CONFIG=$(drive wait-window "当前配置分区：游戏区" | field 2)
 shoot "当前配置分区：游戏区" config-global.png
-drive select-tab "$CONFIG" 1011 2 >/dev/null
-shoot "当前配置分区：游戏区" config-name.png
+# Tabs by index: 0 全局设置, 2 名称栏目, 3 天气栏目, 4 公告栏目, 5 标语栏目, 6 贴图插图, 7 其它功能.
+for page in 2:config-name 3:config-weather 4:config-notice 5:config-slogan 6:config-sticker 7:config-other; do
+  drive select-tab "$CONFIG" 1011 "${page%%:*}" >/dev/null
+  shoot "当前配置分区：游戏区" "${page#*:}.png"
+done
 drive close "$CONFIG" >/dev/null
 drive wait-gone "$CONFIG" >/dev/null
 drive wait-window "澜岳桌面 - 配置程序" >/dev/null
