@@ -82,7 +82,8 @@ void CNoticeDlg::DoExchange(Exchange& x)
     x.Picture(IDC_NOTICE_DIVIDER, {program::names::kBackgroundDir, "分割线"}, m_settings->divider);
     x.Colour(IDC_NOTICE_COLOUR, IDC_NOTICE_COLOUR_BUTTON, m_settings->colour);
     x.Number(IDC_NOTICE_SIZE, m_settings->size);
-    x.Radio(IDC_NOTICE_ALIGN_CENTRE, IDC_NOTICE_ALIGN_LEFT, m_settings->alignment, kNoticeCentred, kNoticeLeft);
+    // As the runtime draws it: 1 is the left, any other value centres.
+    x.Radio(IDC_NOTICE_ALIGN_LEFT, IDC_NOTICE_ALIGN_CENTRE, m_settings->alignment, kNoticeLeft, kNoticeCentred);
     x.Check(IDC_NOTICE_EFFECT, m_settings->shadow);
 }
 

@@ -319,8 +319,17 @@ TEST_F(TemplatePagesTest, EachControlChangesExactlyItsField)
          [](Edited& e) { e.record.notice.divider = "分割线蓝色"; }},
         {&kNotice, "body colour", type(IDC_NOTICE_COLOUR, "#0A0B0C"), [](Edited& e) { e.record.notice.colour = "#0A0B0C"; }},
         {&kNotice, "body size 20px", type(IDC_NOTICE_SIZE, "20px"), [](Edited& e) { e.record.notice.size = 20; }},
-        {&kNotice, "centred", click(IDC_NOTICE_ALIGN_CENTRE),
-         [](Edited& e) { e.record.notice.alignment = editor::kNoticeCentred; }},
+        // The radios are greyed while the notice is hidden, and a greyed radio button does
+        // not clear its partner.
+        {&kNotice, "centred",
+         [](HWND page) {
+             Click(page, IDC_NOTICE_SHOW);
+             Click(page, IDC_NOTICE_ALIGN_CENTRE);
+         },
+         [](Edited& e) {
+             e.record.notice.visible = true;
+             e.record.notice.alignment = editor::kNoticeCentred;
+         }},
         {&kNotice, "body effect", click(IDC_NOTICE_EFFECT), [](Edited& e) { e.record.notice.shadow = false; }},
         {&kNotice, "template lines", type(IDC_NOTICE_LINES, "一|15 \r\n \r\n二|#FF0000|18"),
          [](Edited& e) { e.lists.noticeTemplates[1].lines = {"一|15", "二|#FF0000|18"}; }},
@@ -600,16 +609,18 @@ TEST_F(TemplatePagesTest, TheMainIconSideIsLeftOnlyForMinusRight)
     }
 }
 
-TEST_F(TemplatePagesTest, ANoticeAlignmentOtherThanCentredLoadsAsLeft)
+// The runtime puts the body on the left for 1 alone and centres it for any other value.
+TEST_F(TemplatePagesTest, ANoticeAlignmentOtherThanLeftLoadsAsCentred)
 {
-    for (int alignment : {0, 1, 2}) {
+    for (int alignment : {0, 1, 2, -1}) {
         SCOPED_TRACE(alignment);
         Edited edited = Sample();
         edited.record.notice.alignment = alignment;
         auto page = Open(kNotice, edited);
-        EXPECT_EQ(IsDlgButtonChecked(page->m_hWnd, IDC_NOTICE_ALIGN_CENTRE) == BST_CHECKED, alignment == 0);
+        EXPECT_EQ(IsDlgButtonChecked(page->m_hWnd, IDC_NOTICE_ALIGN_LEFT) == BST_CHECKED, alignment == 1);
+        EXPECT_EQ(IsDlgButtonChecked(page->m_hWnd, IDC_NOTICE_ALIGN_CENTRE) == BST_CHECKED, alignment != 1);
         page->Store();
-        EXPECT_EQ(edited.record.notice.alignment, alignment == 0 ? 0 : 1);
+        EXPECT_EQ(edited.record.notice.alignment, alignment == 1 ? 1 : 0);
     }
 }
 
