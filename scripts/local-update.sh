@@ -3,18 +3,8 @@
 # program directory's product files, so that the check finds nothing to renew; the
 # directory's deskupdate.ini points at it. Sets UPDATE_SERVER_PID and UPDATE_WWW.
 
-# The product files the check compares, in its order.
-PRODUCT_FILES=(desk.exe desk.dll 配置程序.exe deskupdate.exe)
-
-# Writes the update information for the product files of a program directory. A file that
-# is not there is left out: a published digest would have the check renew it.
-write_update_info() { # program directory, base address of the downloads
-  local name
-  for name in "${PRODUCT_FILES[@]}"; do
-    [ -f "$1/$name" ] || continue
-    printf '[%s]\r\nMD5=%s\r\nURL=%s%s\r\n' "$name" "$(md5sum <"$1/$name" | cut -d' ' -f1)" "$2" "$name"
-  done | iconv -f UTF-8 -t GBK # section names are GBK, like every INI text the program reads
-}
+# shellcheck source=update-info.sh
+source "$(dirname "${BASH_SOURCE[0]}")/update-info.sh"
 
 serve_update_info() { # program directory
   local port i
