@@ -18,6 +18,7 @@ LAYERS = [
     ("runtime", 3),
     ("update", 3),
     ("editor/pagekit", 4),
+    ("updater", 4),
     ("resources", 4),
     ("icons", 5),
     ("themes", 5),

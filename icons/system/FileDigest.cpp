@@ -28,18 +28,17 @@ struct DigestHandles {
     }
 };
 
-} // namespace
-
-bool FileMd5(const std::string& path, std::string& digest)
+// The digest of the whole file with one CryptoAPI algorithm of the given provider type.
+bool FileDigest(const std::string& path, DWORD providerType, ALG_ID algorithm, std::string& digest)
 {
     DigestHandles h;
     h.file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h.file == INVALID_HANDLE_VALUE)
         return false;
-    if (!CryptAcquireContextA(&h.provider, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT))
+    if (!CryptAcquireContextA(&h.provider, nullptr, nullptr, providerType, CRYPT_VERIFYCONTEXT))
         return false;
-    if (!CryptCreateHash(h.provider, CALG_MD5, 0, 0, &h.hash))
+    if (!CryptCreateHash(h.provider, algorithm, 0, 0, &h.hash))
         return false;
 
     DWORD size = GetFileSize(h.file, nullptr);
@@ -52,7 +51,7 @@ bool FileMd5(const std::string& path, std::string& digest)
     if (!CryptHashData(h.hash, content.data(), size, 0))
         return false;
 
-    BYTE value[16];
+    BYTE value[32];
     DWORD valueSize = sizeof value;
     if (!CryptGetHashParam(h.hash, HP_HASHVAL, value, &valueSize, 0))
         return false;
@@ -61,6 +60,19 @@ bool FileMd5(const std::string& path, std::string& digest)
         hex += text::Format("%02x", value[i]);
     digest += hex;
     return true;
+}
+
+} // namespace
+
+bool FileMd5(const std::string& path, std::string& digest)
+{
+    return FileDigest(path, PROV_RSA_FULL, CALG_MD5, digest);
+}
+
+// SHA-256 needs the AES provider; the plain RSA provider knows only the older digests.
+bool FileSha256(const std::string& path, std::string& digest)
+{
+    return FileDigest(path, PROV_RSA_AES, CALG_SHA_256, digest);
 }
 
 } // namespace sys

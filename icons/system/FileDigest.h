@@ -1,5 +1,5 @@
 #pragma once
-// MD5 digests of files, as the update information lists them.
+// Digests of files, as the update information lists them.
 #include <string>
 
 namespace sys {
@@ -7,5 +7,7 @@ namespace sys {
 // Appends the MD5 digest of the whole file at `path` to `digest` as 32 lower-case
 // hexadecimal digits. On any failure returns false and leaves `digest` as it was.
 bool FileMd5(const std::string& path, std::string& digest);
+// The same with the SHA-256 digest: 64 lower-case hexadecimal digits.
+bool FileSha256(const std::string& path, std::string& digest);
 
 } // namespace sys

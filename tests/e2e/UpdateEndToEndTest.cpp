@@ -138,7 +138,7 @@ TEST(UpdateEndToEndTest, NoOpensTheMainWindowAndTheQuestionComesAgain)
 TEST(UpdateEndToEndTest, MissingUpdaterIsReportedAndTheProgramEnds)
 {
     ProgramUnderTest program;
-    ASSERT_FALSE(PathExists(program.Dir() + "deskupdate.exe"));
+    ASSERT_TRUE(DeleteFileA((program.Dir() + "deskupdate.exe").c_str()));
     PublishNewerDeskDll(program);
 
     program.Start();

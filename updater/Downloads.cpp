@@ -1,0 +1,45 @@
+#include "updater/Downloads.h"
+
+#include <windows.h>
+
+#include "framework/Text.h"
+#include "icons/system/FileDigest.h"
+#include "update/Download.h"
+
+namespace updater {
+
+namespace {
+
+bool MatchesPublishedDigest(const std::string& path, const FileToRenew& file)
+{
+    std::string digest;
+    if (!file.sha256.empty())
+        return sys::FileSha256(path, digest) && text::EqualsIgnoreCase(digest, file.sha256);
+    return sys::FileMd5(path, digest) && text::EqualsIgnoreCase(digest, file.md5);
+}
+
+FetchResult DownloadOne(const std::string& path, const FileToRenew& file)
+{
+    if (update::DownloadToFile(file.address, path) != update::DownloadResult::kSaved)
+        return FetchResult::kNotDownloaded;
+    return MatchesPublishedDigest(path, file) ? FetchResult::kFetched : FetchResult::kDigestMismatch;
+}
+
+} // namespace
+
+FetchResult DownloadAll(const std::string& programDir, const std::vector<FileToRenew>& files,
+                        std::string& failedName)
+{
+    for (const FileToRenew& file : files) {
+        const FetchResult result = DownloadOne(programDir + file.name + kFreshSuffix, file);
+        if (result != FetchResult::kFetched) {
+            failedName = file.name;
+            for (const FileToRenew& downloaded : files)
+                DeleteFileA((programDir + downloaded.name + kFreshSuffix).c_str());
+            return result;
+        }
+    }
+    return FetchResult::kFetched;
+}
+
+} // namespace updater
