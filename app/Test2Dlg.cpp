@@ -21,7 +21,7 @@ namespace app {
 namespace {
 
 const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
-const char kAboutText[] = "澜岳桌面 配置程序\r\n当前版本："; // and the build's version
+const char kAboutText[] = "澜岳桌面 配置程序\r\n当前版本：" DESK_VERSION;
 const char kListTooltip[] = "这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！";
 const char kConfigPresent[] = "已存在";
 
@@ -233,7 +233,7 @@ void CTest2Dlg::OnHomePage()
 
 void CTest2Dlg::OnAbout()
 {
-    Ask(kAboutText + std::string(program::kVersion), MB_OK | MB_ICONINFORMATION);
+    Ask(kAboutText, MB_OK | MB_ICONINFORMATION);
 }
 
 std::optional<LRESULT> CTest2Dlg::OnSysCommand(WPARAM command, LPARAM)

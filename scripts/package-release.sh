@@ -21,9 +21,9 @@ usage() {
 PROGRAM_DIR=$1 VERSION=$2 BASE=$3 OUT=$4
 [ -f "$PROGRAM_DIR/配置程序.exe" ] || { echo "$PROGRAM_DIR holds no 配置程序.exe" >&2; exit 1; }
 # The version becomes part of file names and of the installer's texts.
-[[ $VERSION =~ ^[0-9A-Za-z][0-9A-Za-z._-]*$ ]] || { echo "VERSION: letters, digits, . _ - only" >&2; exit 2; }
+(LC_ALL=C; [[ $VERSION =~ ^[0-9A-Za-z][0-9A-Za-z._-]*$ ]]) || { echo "VERSION: letters, digits, . _ - only" >&2; exit 2; }
 # The base address goes into INI values as it is: printable ASCII without blanks.
-[[ $BASE =~ ^https?://[!-~]+$ ]] || { echo "BASE-ADDRESS: an http:// or https:// address" >&2; exit 2; }
+(LC_ALL=C; [[ $BASE =~ ^https?://[!-~]+$ ]]) || { echo "BASE-ADDRESS: an http:// or https:// address" >&2; exit 2; }
 [[ $BASE == */ ]] || BASE=$BASE/
 
 # Top-level folders that hold the operator's own data as well as shipped pictures: the

@@ -46,7 +46,7 @@ TEST_F(MainWindowTest, HelpMenuOpensTheHomePageAndShowsTheAboutBox)
 
         w.Command(IDM_ABOUT);
         ASSERT_EQ(1u, boxes_.size());
-        ExpectBox(boxes_[0], w.hwnd, "澜岳桌面 配置程序\r\n当前版本：" + std::string(program::kVersion), MB_OK | MB_ICONINFORMATION);
+        ExpectBox(boxes_[0], w.hwnd, "澜岳桌面 配置程序\r\n当前版本：" DESK_VERSION, MB_OK | MB_ICONINFORMATION);
     });
 }
 
@@ -60,7 +60,7 @@ TEST_F(MainWindowTest, SystemMenuEndsWithTheAboutItem)
 
         SendMessageA(w.hwnd, WM_SYSCOMMAND, IDM_SYSTEM_ABOUT, 0);
         ASSERT_EQ(1u, boxes_.size());
-        ExpectBox(boxes_[0], w.hwnd, "澜岳桌面 配置程序\r\n当前版本：" + std::string(program::kVersion), MB_OK | MB_ICONINFORMATION);
+        ExpectBox(boxes_[0], w.hwnd, "澜岳桌面 配置程序\r\n当前版本：" DESK_VERSION, MB_OK | MB_ICONINFORMATION);
     });
 }
 

@@ -4,6 +4,9 @@
 #include "app/program/ProgramFiles.h"
 #include "icons/system/FileDigest.h"
 #include "icons/system/FileUtils.h"
+#include "framework/Text.h"
+
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +116,35 @@ std::string LaidOutProgramDir()
 // Where the server publishes the update information.
 constexpr char kUpdateInfoPath[] = "update/update.ini";
 
+std::string ImagePath(HANDLE process)
+{
+    char image[MAX_PATH];
+    DWORD size = sizeof image;
+    return QueryFullProcessImageNameA(process, 0, image, &size) ? std::string(image, size) : std::string();
+}
+
+// The processes whose program lies in `dir` or below it.
+std::vector<DWORD> ProcessesRunningFrom(const std::string& dir)
+{
+    std::vector<DWORD> ids;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return ids;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+        HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+        if (!process)
+            continue;
+        const std::string image = ImagePath(process);
+        if (image.size() > dir.size() && text::EqualsIgnoreCase(image.substr(0, dir.size()), dir))
+            ids.push_back(entry.th32ProcessID);
+        CloseHandle(process);
+    }
+    CloseHandle(snapshot);
+    return ids;
+}
+
 } // namespace
 
 std::string FileUrl(const std::string& name)
@@ -120,25 +152,30 @@ std::string FileUrl(const std::string& name)
     return "http://files.lanyue-desk.example/files/" + name;
 }
 
-ProgramUnderTest::ProgramUnderTest(const std::string& subDir, Runtime runtime)
-    : programDir_(scratch_ / subDir), updateServer_(LocalServer::Kind::kFiles, www_.path())
+void LayOutProgramDir(const std::string& dir, Runtime runtime)
 {
-    if (!sys::CopyTree(LaidOutProgramDir(), programDir_))
+    if (!sys::CopyTree(LaidOutProgramDir(), dir))
         throw std::runtime_error("cannot copy the program directory " + LaidOutProgramDir());
     // What the run command or an earlier run may have left there.
     for (const char* leftover : {"desk.ini", "desk_calls.log", "deskupdate.ini", "update.ini"})
-        DeleteFileA((programDir_ + leftover).c_str());
-    if (!CopyFileA(BuiltProgram().c_str(), (programDir_ + "配置程序.exe").c_str(), FALSE))
+        DeleteFileA((dir + leftover).c_str());
+    if (!CopyFileA(BuiltProgram().c_str(), (dir + "配置程序.exe").c_str(), FALSE))
         throw std::runtime_error("cannot copy the program");
     // The laid-out directory ships our desk.dll.
-    if (runtime == Runtime::kRecording &&
-        !CopyFileA(ToolPath("desk.dll").c_str(), (programDir_ + "desk.dll").c_str(), FALSE))
+    if (runtime == Runtime::kRecording && !CopyFileA(ToolPath("desk.dll").c_str(), (dir + "desk.dll").c_str(), FALSE))
         throw std::runtime_error("cannot copy the recording desk.dll");
+}
 
+ProgramUnderTest::ProgramUnderTest(const std::string& subDir, Runtime runtime, Contents contents)
+    : programDir_(scratch_ / subDir), updateServer_(LocalServer::Kind::kFiles, www_.path())
+{
     // The program inherits this environment; a proxy would take the requests for 127.0.0.1.
     testing_support::UnsetProxies();
     if (!CreateDirectoryA((www_ / "update").c_str(), nullptr))
         throw std::runtime_error("cannot create the update server's directory");
+    if (contents == Contents::kNothing)
+        return;
+    LayOutProgramDir(programDir_, runtime);
     PublishUpdate(ProductFilesAsTheyAre());
     PointUpdateCheckAt(updateServer_.Url(kUpdateInfoPath));
 }
@@ -146,6 +183,15 @@ ProgramUnderTest::ProgramUnderTest(const std::string& subDir, Runtime runtime)
 ProgramUnderTest::~ProgramUnderTest()
 {
     EndProcess();
+    // What the program or its updater started from the directory (a restarted program).
+    for (DWORD id : ProcessesRunningFrom(programDir_)) {
+        HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+        if (process) {
+            TerminateProcess(process, 1);
+            WaitForSingleObject(process, 5000);
+            CloseHandle(process);
+        }
+    }
 }
 
 void ProgramUnderTest::EndProcess()
@@ -157,7 +203,8 @@ void ProgramUnderTest::EndProcess()
         WaitForSingleObject(process_.hProcess, 5000);
     }
     CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
+    if (process_.hThread)
+        CloseHandle(process_.hThread);
     process_ = {};
 }
 
@@ -171,6 +218,44 @@ void ProgramUnderTest::Start(const std::string& arguments)
     if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, programDir_.c_str(),
                         &startup, &process_))
         throw std::runtime_error("cannot start " + program);
+}
+
+void ProgramUnderTest::StartUpdater(const std::vector<std::string>& addresses)
+{
+    EndProcess();
+    const std::string updateDir = programDir_ + "update\\";
+    const std::string copy = updateDir + "deskUpdate.exe";
+    CreateDirectoryA(updateDir.c_str(), nullptr);
+    if (!CopyFileA((programDir_ + "deskupdate.exe").c_str(), copy.c_str(), FALSE))
+        throw std::runtime_error("cannot copy the updater to " + copy);
+    std::string commandLine = copy + " " + text::JoinText(addresses, '|');
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    if (!CreateProcessA(copy.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, programDir_.c_str(),
+                        &startup, &process_))
+        throw std::runtime_error("cannot start " + copy);
+}
+
+bool ProgramUnderTest::AttachToProgram(DWORD timeoutMs)
+{
+    const std::string program = programDir_ + "配置程序.exe";
+    const DWORD start = GetTickCount();
+    do {
+        for (DWORD id : ProcessesRunningFrom(programDir_)) {
+            HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            if (!process)
+                continue;
+            if (text::EqualsIgnoreCase(ImagePath(process), program)) {
+                EndProcess();
+                process_.hProcess = process;
+                process_.dwProcessId = id;
+                return true;
+            }
+            CloseHandle(process);
+        }
+        Sleep(50);
+    } while (GetTickCount() - start < timeoutMs);
+    return false;
 }
 
 bool ProgramUnderTest::WaitForExit(DWORD ms, DWORD& exitCode)

@@ -36,13 +36,22 @@ enum class Runtime {
     kOurs,      // the desktop runtime the program ships
 };
 
+// Copies the program directory the build laid out into `dir`, as a café's machine holds it:
+// the program, desk.dll, the updater and the shipped pictures.
+void LayOutProgramDir(const std::string& dir, Runtime runtime);
+
 class ProgramUnderTest {
 public:
+    enum class Contents {
+        kBuilt,   // the program directory the build laid out
+        kNothing, // no program directory yet: a test installs one there
+    };
     // The program directory is `subDir` (ending with a backslash) of a scratch directory.
-    // The update server publishes the real digests of the product files found there, so
-    // that the check finds nothing to renew.
-    explicit ProgramUnderTest(const std::string& subDir = "", Runtime runtime = Runtime::kRecording);
-    // A program still running is ended.
+    // With kBuilt the update server publishes the real digests of the product files found
+    // there, and deskupdate.ini points at it, so that the check finds nothing to renew.
+    explicit ProgramUnderTest(const std::string& subDir = "", Runtime runtime = Runtime::kRecording,
+                              Contents contents = Contents::kBuilt);
+    // A program still running is ended, and so is any other started from its directory.
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
@@ -50,6 +59,12 @@ public:
     // Starts the program in its directory with `arguments` after its own path. A program
     // started before must have ended.
     void Start(const std::string& arguments = "");
+    // Starts the program directory's updater as the program does: its copy in update\,
+    // with the addresses joined by "|" after the copy's path.
+    void StartUpdater(const std::vector<std::string>& addresses);
+    // Makes the program that runs from the directory (one the updater started) the
+    // process under test; false when none runs within `timeoutMs`.
+    bool AttachToProgram(DWORD timeoutMs);
     // True with the exit code when the process ended within `ms`.
     bool WaitForExit(DWORD ms, DWORD& exitCode);
 

@@ -1,5 +1,7 @@
 #include "support/LocalServer.h"
 
+#include "support/LinuxPrograms.h"
+
 #include <windows.h>
 
 #include <cstdlib>
@@ -90,35 +92,6 @@ serve()
 
 constexpr char kPython[] = "Z:\\usr\\bin\\python3";
 constexpr char kKill[] = "Z:\\bin\\kill";
-
-std::string UnixPath(const std::string& windowsPath)
-{
-    using ToUnix = char*(CDECL*)(LPCWSTR);
-    auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
-    if (!toUnix)
-        throw std::runtime_error("the local servers need Wine");
-    wchar_t wide[MAX_PATH];
-    MultiByteToWideChar(CP_ACP, 0, windowsPath.c_str(), -1, wide, MAX_PATH);
-    char* unix = toUnix(wide);
-    if (!unix)
-        throw std::runtime_error("no Unix path for " + windowsPath);
-    std::string path = unix;
-    HeapFree(GetProcessHeap(), 0, unix);
-    return path;
-}
-
-void StartLinuxProgram(const char* program, std::string commandLine)
-{
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    if (!CreateProcessA(program, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-        throw std::runtime_error("cannot start " + commandLine);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-}
 
 } // namespace
 

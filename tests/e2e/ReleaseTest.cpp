@@ -1,0 +1,153 @@
+// The release as a café operator gets it: made by the packaging script from the program
+// directory the build lays out, installed silently into a folder with a blank in its name,
+// started, uninstalled; and the next release reaching the installed program through the
+// update question and our updater.
+#include "ProgramUnderTest.h"
+#include "Release.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "support/LinuxPrograms.h"
+#include "support/Scratch.h"
+
+namespace {
+
+using e2e::ProgramUnderTest;
+using e2e::Release;
+using testing_support::PathExists;
+using testing_support::ReadFileBytes;
+using testing_support::ScratchDir;
+using testing_support::UnixPath;
+using testing_support::WriteFileBytes;
+
+constexpr char kQuestion[] = "检查到澜岳桌面有新的版本，是否需要更新？";
+
+std::string StartMenuEntry()
+{
+    char programs[MAX_PATH] = "";
+    SHGetFolderPathA(nullptr, CSIDL_COMMON_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, programs);
+    return std::string(programs) + "\\澜岳桌面\\澜岳桌面配置程序.lnk";
+}
+
+// An installed release of the program directory the build laid out, its update
+// information published where its deskupdate.ini points.
+class ReleaseTest : public testing::Test {
+protected:
+    ReleaseTest() : program_("澜岳 桌面\\", e2e::Runtime::kOurs, ProgramUnderTest::Contents::kNothing) {}
+
+    std::string Base() const { return program_.UpdateServerUrl("update/"); }
+
+    // Packages `programDir` as release `version` and publishes its update information.
+    Release PackageAndPublish(const std::string& programDir, const std::string& version)
+    {
+        const std::string out = work_ / ("dist-" + version + "\\");
+        const Release release = e2e::PackageRelease(programDir, version, Base(), out);
+        for (const char* name : {"update.ini", "desk.dll", "deskupdate.exe", "配置程序.exe"})
+            program_.ServeFile(std::string("update/") + name, ReadFileBytes(release.publishDir + name));
+        return release;
+    }
+
+    // A bash check over Unix paths; fails the test with what it printed.
+    void ExpectShell(const std::string& what, const std::string& script)
+    {
+        std::string output;
+        EXPECT_EQ(0, testing_support::RunBashScript(script, 60000, output)) << what << ":\n" << output;
+    }
+
+    ScratchDir work_;
+    ProgramUnderTest program_;
+};
+
+TEST_F(ReleaseTest, InstallsSilentlyStartsAndUninstallsKeepingTheConfiguration)
+{
+    const std::string staged = work_ / "program\\";
+    e2e::LayOutProgramDir(staged, e2e::Runtime::kOurs);
+    const Release release = PackageAndPublish(staged, "1.0.0");
+    ASSERT_TRUE(PathExists(release.installer));
+    std::printf("installer %lu bytes, zip %lu bytes\n",
+                static_cast<unsigned long>(ReadFileBytes(release.installer).size()),
+                static_cast<unsigned long>(ReadFileBytes(release.zip).size()));
+    const std::string dir = program_.Dir();
+    ASSERT_TRUE(e2e::InstallSilently(release.installer, dir));
+
+    // The whole program directory, empty folders included, with the release's update
+    // settings; the zip holds the same in a folder of its own.
+    const std::string uninstaller = testing_support::Utf8(e2e::kUninstaller);
+    const std::string unzipped = work_ / "unzipped";
+    ASSERT_TRUE(CreateDirectoryA(unzipped.c_str(), nullptr));
+    ExpectShell("the installed folder and the zip",
+                "set -e\n"
+                "diff -r --exclude=deskupdate.ini --exclude=" + uninstaller + " '" + UnixPath(staged) + "' '" +
+                    UnixPath(dir) + "'\n"
+                    "unzip -q '" + UnixPath(release.zip) + "' -d '" + UnixPath(unzipped) + "'\n"
+                    "diff -r --exclude=" + uninstaller + " '" + UnixPath(dir) + "' '" + UnixPath(unzipped) + "/" +
+                    testing_support::Utf8("澜岳桌面") + "'\n");
+    EXPECT_EQ("[Config]\r\nUpdateModel=0\r\nUpdateUrl=" + Base() + "update.ini\r\n",
+              ReadFileBytes(dir + "deskupdate.ini"));
+    EXPECT_TRUE(PathExists(dir + e2e::kUninstaller));
+    EXPECT_TRUE(PathExists(StartMenuEntry()));
+
+    // The installed program asks the release's update information, finds nothing to
+    // renew and opens its main window, which writes desk.ini.
+    program_.Start();
+    const std::vector<e2e::Line> window = program_.Drive({"wait-window", e2e::kMainWindow}, 30000);
+    ASSERT_EQ(1u, window.size());
+    program_.Drive({"close", window[0].at(1)});
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program_.WaitForExit(10000, exitCode));
+    const std::string deskIni = ReadFileBytes(program_.DeskIniPath());
+    WriteFileBytes(dir + "数据\\背景\\自己的.png", "the operator's own picture");
+
+    ASSERT_TRUE(e2e::UninstallSilently(dir));
+    for (const char* gone : {"配置程序.exe", "desk.dll", "deskupdate.exe", "deskupdate.ini", "update.ini", "Packet",
+                             e2e::kUninstaller})
+        EXPECT_FALSE(PathExists(dir + gone)) << gone;
+    EXPECT_FALSE(PathExists(StartMenuEntry()));
+    EXPECT_EQ(deskIni, ReadFileBytes(program_.DeskIniPath()));
+    EXPECT_TRUE(PathExists(dir + "数据\\背景\\自己的.png"));
+    EXPECT_TRUE(PathExists(dir + "壁纸\\01.jpg"));
+}
+
+TEST_F(ReleaseTest, TheNextReleaseRenewsItsChangedFileThroughTheUpdateQuestion)
+{
+    const std::string first = work_ / "1.0.0\\";
+    e2e::LayOutProgramDir(first, e2e::Runtime::kOurs);
+    const Release installed = PackageAndPublish(first, "1.0.0");
+    const std::string dir = program_.Dir();
+    ASSERT_TRUE(e2e::InstallSilently(installed.installer, dir));
+
+    // The next release: the same directory with another desk.dll.
+    const std::string second = work_ / "1.0.1\\";
+    e2e::LayOutProgramDir(second, e2e::Runtime::kOurs);
+    WriteFileBytes(second + "desk.dll", ReadFileBytes(first + "desk.dll") + "the next release");
+    PackageAndPublish(second, "1.0.1");
+
+    program_.Start();
+    const e2e::Box question = program_.AnswerBox(e2e::kBoxCaption, "yes", 30000);
+    const DWORD answered = GetTickCount();
+    EXPECT_EQ(kQuestion, question.text);
+    DWORD exitCode = 1;
+    ASSERT_TRUE(program_.WaitForExit(10000, exitCode));
+    // The updater renews desk.dll and starts the program again, whose check then finds
+    // nothing to renew: its main window opens without a question.
+    ASSERT_TRUE(program_.AttachToProgram(30000)) << "the program was not started again";
+    const std::vector<e2e::Line> window = program_.Drive({"wait-window", e2e::kMainWindow}, 30000);
+    ASSERT_EQ(1u, window.size());
+    std::printf("update: from Yes to the restarted program's main window in %lu ms\n",
+                static_cast<unsigned long>(GetTickCount() - answered));
+    EXPECT_EQ(ReadFileBytes(second + "desk.dll"), ReadFileBytes(dir + "desk.dll"));
+    EXPECT_EQ(ReadFileBytes(first + "配置程序.exe"), ReadFileBytes(dir + "配置程序.exe"));
+    EXPECT_FALSE(PathExists(dir + "desk.dll.new"));
+    EXPECT_FALSE(PathExists(dir + "desk.dll.bak"));
+    program_.Drive({"close", window[0].at(1)});
+    ASSERT_TRUE(program_.WaitForExit(10000, exitCode));
+
+    EXPECT_TRUE(e2e::UninstallSilently(dir));
+}
+
+} // namespace
