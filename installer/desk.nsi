@@ -87,7 +87,7 @@ Section "Uninstall"
   !insertmacro DELETE_UPDATE_LEFTOVERS
   Delete "$INSTDIR\${UNINSTALLER}"
 
-  MessageBox MB_YESNO|MB_ICONQUESTION "是否同时删除配置文件(desk.ini)和所有图片？" /SD IDNO IDNO keep
+  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "是否同时删除配置文件(desk.ini)和所有图片？" /SD IDNO IDNO keep
   !insertmacro DELETE_OPERATOR_DATA
 keep:
   !insertmacro REMOVE_RELEASE_DIRECTORIES
