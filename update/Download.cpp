@@ -20,9 +20,6 @@ constexpr DWORD kPieceSize = 1024;
 // The longest single wait; the deadline may cut it shorter.
 constexpr DWORD kTimeoutMs = 5000;
 constexpr int kMaxRedirects = 5;
-// Far more than any update information: a body that grows past it is not one, and is not
-// kept in memory.
-constexpr size_t kMaxBody = 1 << 20;
 // Redirects are followed here, so that they can be counted.
 constexpr DWORD kRequestFlags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_NO_AUTO_REDIRECT;
 
@@ -128,10 +125,10 @@ struct Answer {
     std::string body;
 };
 
-Answer ReadBody(HINTERNET request, const Deadline& deadline)
+Answer ReadBody(HINTERNET request, const Deadline& deadline, size_t maxBytes)
 {
     const std::optional<DWORD> length = NumberHeader(request, HTTP_QUERY_CONTENT_LENGTH);
-    if (length && *length > kMaxBody)
+    if (length && *length > maxBytes)
         return {};
     Answer answer;
     char piece[kPieceSize];
@@ -147,7 +144,7 @@ Answer ReadBody(HINTERNET request, const Deadline& deadline)
         if (available == 0 || !InternetReadFile(request, piece, std::min(available, kPieceSize), &read) || read == 0)
             break;
         answer.body.append(piece, read);
-        if (answer.body.size() > kMaxBody)
+        if (answer.body.size() > maxBytes)
             return {};
     }
     answer.whole = !length || answer.body.size() == *length;
@@ -155,7 +152,7 @@ Answer ReadBody(HINTERNET request, const Deadline& deadline)
 }
 
 // The GET along its redirects, on the helper thread.
-Answer Fetch(std::string address, const Deadline& deadline)
+Answer Fetch(std::string address, const Deadline& deadline, size_t maxBytes)
 {
     InternetHandle internet(InternetOpenA("", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
     if (!internet.get())
@@ -178,7 +175,7 @@ Answer Fetch(std::string address, const Deadline& deadline)
             return {};
         const DWORD status = NumberHeader(request.get(), HTTP_QUERY_STATUS_CODE).value_or(0);
         if (status == HTTP_STATUS_OK)
-            return ReadBody(request.get(), deadline);
+            return ReadBody(request.get(), deadline, maxBytes);
         if (!IsRedirect(status) || redirects == kMaxRedirects)
             return {};
         const std::optional<std::string> next = Resolve(address, TextHeader(request.get(), HTTP_QUERY_LOCATION));
@@ -213,7 +210,8 @@ bool SaveBody(const std::string& path, const std::string& body)
 
 } // namespace
 
-DownloadResult DownloadToFile(const std::string& address, const std::string& path, const Deadline& deadline)
+DownloadResult DownloadToFile(const std::string& address, const std::string& path, const Deadline& deadline,
+                              size_t maxBytes)
 {
     // WinINet's timeouts bound each wait, not a server that keeps every wait short (one
     // byte of its headers at a time), so the download runs on a helper thread and this one
@@ -221,8 +219,8 @@ DownloadResult DownloadToFile(const std::string& address, const std::string& pat
     // and what it gets is dropped.
     auto job = std::make_shared<Job>();
     try {
-        std::thread([job, address, deadline] {
-            Answer answer = Fetch(address, deadline);
+        std::thread([job, address, deadline, maxBytes] {
+            Answer answer = Fetch(address, deadline, maxBytes);
             std::lock_guard<std::mutex> lock(job->mutex);
             job->answer = std::move(answer);
             job->finished = true;

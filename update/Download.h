@@ -2,6 +2,7 @@
 // Downloading one address into a file with WinINet, within a deadline.
 #include <windows.h>
 
+#include <cstddef>
 #include <string>
 
 namespace update {
@@ -23,6 +24,9 @@ private:
     DWORD ms_;
 };
 
+// Far more than any update information: a body that grows past it is not one.
+inline constexpr size_t kMaxInformationBytes = 1 << 20;
+
 enum class DownloadResult {
     kSaved,    // the whole body of a 200 answer is in the file
     kFailed,   // no whole 200 answer before the deadline: no network, no server, no answer,
@@ -34,7 +38,9 @@ enum class DownloadResult {
 // takes the answer from the download cache nor leaves a copy there. It follows at most 5
 // redirects. Only a 200 answer received whole (as long as its Content-Length, when the
 // server gives one) counts; its body then replaces the file at `path`, which is left alone
-// otherwise. Everything, redirects and reads included, ends by `deadline`.
-DownloadResult DownloadToFile(const std::string& address, const std::string& path, const Deadline& deadline);
+// otherwise. Everything, redirects and reads included, ends by `deadline`. A body longer
+// than `maxBytes` fails as it grows past it, and is not kept in memory.
+DownloadResult DownloadToFile(const std::string& address, const std::string& path, const Deadline& deadline,
+                              size_t maxBytes = kMaxInformationBytes);
 
 } // namespace update

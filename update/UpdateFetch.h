@@ -1,10 +1,15 @@
 #pragma once
 // Fetching the update information: the selected address is downloaded into the program
 // directory's update.ini, and each watched file's entry is read from it.
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
 namespace update {
+
+// The whole fetch, every redirect and read included, ends within this; start-up waits for it.
+inline constexpr DWORD kFetchDeadlineMs = 10000;
 
 // What the update information publishes for one product file; empty texts for missing keys.
 struct PublishedFile {

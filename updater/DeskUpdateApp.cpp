@@ -1,5 +1,6 @@
 #include "updater/DeskUpdateApp.h"
 
+#include "app/program/Caption.h"
 #include "framework/MessageBox.h"
 #include "updater/CommandLine.h"
 #include "updater/UpdateRun.h"
@@ -14,7 +15,7 @@ BOOL CDeskUpdateApp::InitInstance()
     const std::string modulePath(module, length < sizeof module ? length : 0);
     const std::string programDir = ProgramDirOfUpdater(modulePath);
     if (programDir.empty()) {
-        fw::ShowMessageBox(nullptr, texts::kNotStartedByProgram, texts::kCaption, MB_OK | MB_ICONERROR);
+        fw::ShowMessageBox(nullptr, texts::kNotStartedByProgram, program::kUpdateCaption, MB_OK | MB_ICONERROR);
         return FALSE;
     }
     RunUpdate(programDir, AddressesOnCommandLine(m_commandLine, modulePath));

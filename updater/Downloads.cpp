@@ -5,10 +5,14 @@
 #include "framework/Text.h"
 #include "icons/system/FileDigest.h"
 #include "update/Download.h"
+#include "update/UpdateFetch.h"
 
 namespace updater {
 
 namespace {
+
+// Far more than any product file; a download that grows past it is not one.
+constexpr size_t kMaxFileBytes = 64 << 20;
 
 bool MatchesPublishedDigest(const std::string& path, const FileToRenew& file)
 {
@@ -20,7 +24,9 @@ bool MatchesPublishedDigest(const std::string& path, const FileToRenew& file)
 
 FetchResult DownloadOne(const std::string& path, const FileToRenew& file)
 {
-    if (update::DownloadToFile(file.address, path) != update::DownloadResult::kSaved)
+    // Each file gets as long as the update check gives the update information.
+    const update::Deadline deadline(update::kFetchDeadlineMs);
+    if (update::DownloadToFile(file.address, path, deadline, kMaxFileBytes) != update::DownloadResult::kSaved)
         return FetchResult::kNotDownloaded;
     return MatchesPublishedDigest(path, file) ? FetchResult::kFetched : FetchResult::kDigestMismatch;
 }

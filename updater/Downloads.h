@@ -13,7 +13,8 @@ inline constexpr char kFreshSuffix[] = ".new";
 
 enum class FetchResult {
     kFetched,        // every file is downloaded and matches its digest
-    kNotDownloaded,  // a download failed (no answer, an incomplete or refused answer, no file)
+    kNotDownloaded,  // a download failed: no whole 200 answer within the update check's
+                     // deadline, or the file could not be written
     kDigestMismatch, // a download does not match its published digest
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/program/Caption.h"
 #include "app/program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
@@ -19,7 +20,7 @@ namespace {
 
 UpdateResult Report(UpdateResult result, const std::string& message)
 {
-    fw::ShowMessageBox(nullptr, message, texts::kCaption, MB_OK | MB_ICONERROR);
+    fw::ShowMessageBox(nullptr, message, program::kUpdateCaption, MB_OK | MB_ICONERROR);
     return result;
 }
 

@@ -4,7 +4,6 @@
 
 namespace updater::texts {
 
-inline constexpr char kCaption[] = "澜岳桌面更新提示";
 inline constexpr char kNotStartedByProgram[] = "请通过澜岳桌面配置程序进行更新！";
 inline constexpr char kNothingToUpdate[] = "没有需要更新的文件！";
 inline constexpr char kProgramStillRunning[] = "配置程序仍在运行，请关闭后再更新，文件未做任何更改！";
