@@ -242,7 +242,8 @@ bool ProgramUnderTest::AttachToProgram(DWORD timeoutMs)
     const DWORD start = GetTickCount();
     do {
         for (DWORD id : ProcessesRunningFrom(programDir_)) {
-            HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
+            HANDLE process =
+                OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id);
             if (!process)
                 continue;
             if (text::EqualsIgnoreCase(ImagePath(process), program)) {
