@@ -236,9 +236,9 @@ void ProgramUnderTest::StartUpdater(const std::vector<std::string>& addresses)
         throw std::runtime_error("cannot start " + copy);
 }
 
-bool ProgramUnderTest::AttachToProgram(DWORD timeoutMs)
+bool ProgramUnderTest::AttachTo(const std::string& name, DWORD timeoutMs)
 {
-    const std::string program = programDir_ + "配置程序.exe";
+    const std::string program = programDir_ + name;
     const DWORD start = GetTickCount();
     do {
         for (DWORD id : ProcessesRunningFrom(programDir_)) {

@@ -62,9 +62,10 @@ public:
     // Starts the program directory's updater as the program does: its copy in update\,
     // with the addresses joined by "|" after the copy's path.
     void StartUpdater(const std::vector<std::string>& addresses);
-    // Makes the program that runs from the directory (one the updater started) the
-    // process under test; false when none runs within `timeoutMs`.
-    bool AttachToProgram(DWORD timeoutMs);
+    // Makes the program `name` (relative to the directory) that runs from there the process
+    // under test: the program the updater started, or the updater the program started.
+    // False when none runs within `timeoutMs`.
+    bool AttachTo(const std::string& name, DWORD timeoutMs);
     // True with the exit code when the process ended within `ms`.
     bool WaitForExit(DWORD ms, DWORD& exitCode);
 

@@ -26,6 +26,8 @@ using testing_support::UnixPath;
 using testing_support::WriteFileBytes;
 
 constexpr char kQuestion[] = "检查到澜岳桌面有新的版本，是否需要更新？";
+constexpr char kProgramName[] = "配置程序.exe";
+constexpr char kUpdater[] = "update\\deskUpdate.exe";
 
 std::string StartMenuEntry()
 {
@@ -47,9 +49,25 @@ protected:
     {
         const std::string out = work_ / ("dist-" + version + "\\");
         const Release release = e2e::PackageRelease(programDir, version, Base(), out);
-        for (const char* name : {"update.ini", "desk.dll", "deskupdate.exe", "配置程序.exe"})
-            program_.ServeFile(std::string("update/") + name, ReadFileBytes(release.publishDir + name));
+        Publish(release);
         return release;
+    }
+
+    void Publish(const Release& release)
+    {
+        for (const char* name : {"update.ini", "desk.dll", "deskupdate.exe", kProgramName})
+            program_.ServeFile(std::string("update/") + name, ReadFileBytes(release.publishDir + name));
+    }
+
+    // The installed 1.0.0 and the next release 1.0.1, whose desk.dll differs, not yet
+    // published; first_ and second_ hold their program directories.
+    void InstallFirstAndMakeSecond(Release& next)
+    {
+        e2e::LayOutProgramDir(first_, e2e::Runtime::kOurs);
+        ASSERT_TRUE(e2e::InstallSilently(PackageAndPublish(first_, "1.0.0").installer, program_.Dir()));
+        e2e::LayOutProgramDir(second_, e2e::Runtime::kOurs);
+        WriteFileBytes(second_ + "desk.dll", ReadFileBytes(first_ + "desk.dll") + "the next release");
+        next = e2e::PackageRelease(second_, "1.0.1", Base(), work_ / "dist-1.0.1\\");
     }
 
     // A bash check over Unix paths; fails the test with what it printed.
@@ -61,6 +79,8 @@ protected:
 
     ScratchDir work_;
     ProgramUnderTest program_;
+    const std::string first_ = work_ / "1.0.0\\";
+    const std::string second_ = work_ / "1.0.1\\";
 };
 
 TEST_F(ReleaseTest, InstallsSilentlyStartsAndUninstallsKeepingTheConfiguration)
@@ -115,17 +135,12 @@ TEST_F(ReleaseTest, InstallsSilentlyStartsAndUninstallsKeepingTheConfiguration)
 
 TEST_F(ReleaseTest, TheNextReleaseRenewsItsChangedFileThroughTheUpdateQuestion)
 {
-    const std::string first = work_ / "1.0.0\\";
-    e2e::LayOutProgramDir(first, e2e::Runtime::kOurs);
-    const Release installed = PackageAndPublish(first, "1.0.0");
+    Release next;
+    InstallFirstAndMakeSecond(next);
+    if (HasFatalFailure())
+        return;
+    Publish(next);
     const std::string dir = program_.Dir();
-    ASSERT_TRUE(e2e::InstallSilently(installed.installer, dir));
-
-    // The next release: the same directory with another desk.dll.
-    const std::string second = work_ / "1.0.1\\";
-    e2e::LayOutProgramDir(second, e2e::Runtime::kOurs);
-    WriteFileBytes(second + "desk.dll", ReadFileBytes(first + "desk.dll") + "the next release");
-    PackageAndPublish(second, "1.0.1");
 
     program_.Start();
     const e2e::Box question = program_.AnswerBox(e2e::kBoxCaption, "yes", 30000);
@@ -135,18 +150,73 @@ TEST_F(ReleaseTest, TheNextReleaseRenewsItsChangedFileThroughTheUpdateQuestion)
     ASSERT_TRUE(program_.WaitForExit(10000, exitCode));
     // The updater renews desk.dll and starts the program again, whose check then finds
     // nothing to renew: its main window opens without a question.
-    ASSERT_TRUE(program_.AttachToProgram(30000)) << "the program was not started again";
+    ASSERT_TRUE(program_.AttachTo(kProgramName, 30000)) << "the program was not started again";
     const std::vector<e2e::Line> window = program_.Drive({"wait-window", e2e::kMainWindow}, 30000);
     ASSERT_EQ(1u, window.size());
     std::printf("update: from Yes to the restarted program's main window in %lu ms\n",
                 static_cast<unsigned long>(GetTickCount() - answered));
-    EXPECT_EQ(ReadFileBytes(second + "desk.dll"), ReadFileBytes(dir + "desk.dll"));
-    EXPECT_EQ(ReadFileBytes(first + "配置程序.exe"), ReadFileBytes(dir + "配置程序.exe"));
+    EXPECT_EQ(ReadFileBytes(second_ + "desk.dll"), ReadFileBytes(dir + "desk.dll"));
+    EXPECT_EQ(ReadFileBytes(first_ + kProgramName), ReadFileBytes(dir + kProgramName));
     EXPECT_FALSE(PathExists(dir + "desk.dll.new"));
     EXPECT_FALSE(PathExists(dir + "desk.dll.bak"));
     program_.Drive({"close", window[0].at(1)});
     ASSERT_TRUE(program_.WaitForExit(10000, exitCode));
 
+    EXPECT_TRUE(e2e::UninstallSilently(dir));
+}
+
+// A next release that is not what its update information says, or cannot be fetched:
+// the updater says so and the installed files stay those of the first release.
+TEST_F(ReleaseTest, AnUnverifiedOrUnreachableNextReleaseChangesNothingAndSaysSo)
+{
+    Release next;
+    InstallFirstAndMakeSecond(next);
+    if (HasFatalFailure())
+        return;
+    const std::string dir = program_.Dir();
+    const std::string published = ReadFileBytes(next.publishDir + "update.ini");
+    const std::string dllUrl = "URL=" + Base() + "desk.dll\r\n";
+    ASSERT_NE(std::string::npos, published.find(dllUrl));
+    struct Case {
+        const char* what;
+        std::string dllUrl;   // what the update information gives as desk.dll's address
+        std::string dllBytes; // what the server sends for it
+        std::string message;
+    };
+    const std::string nextDll = ReadFileBytes(second_ + "desk.dll");
+    const Case cases[] = {
+        {"a tampered download", Base() + "desk.dll", nextDll + "tampered",
+         "更新文件[desk.dll]校验失败，文件未做任何更改！"},
+        {"a dead server", "http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()) + "/update/desk.dll",
+         nextDll, "更新文件[desk.dll]下载失败，文件未做任何更改！"},
+        // The updater writes only the product file whose address it is. Whatever the server
+        // sends for it (Wine's WinINet asks for "/", a directory listing) is not that file.
+        {"an address that names ..\\..\\x.dll", Base() + "..\\..\\x.dll", nextDll,
+         "更新文件[desk.dll]校验失败，文件未做任何更改！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Publish(next);
+        std::string info = published;
+        info.replace(info.find(dllUrl), dllUrl.size(), "URL=" + c.dllUrl + "\r\n");
+        program_.ServeFile("update/update.ini", info);
+        program_.ServeFile("update/desk.dll", c.dllBytes);
+        program_.ServeFile("x.dll", "a library from elsewhere");
+
+        program_.Start();
+        e2e::ExpectBox(program_.AnswerBox(e2e::kBoxCaption, "yes", 30000), kQuestion, "0x00000000", "question",
+                       "yes,no");
+        ASSERT_TRUE(program_.AttachTo(kUpdater, 10000)) << "the updater did not start";
+        e2e::ExpectBox(program_.AnswerBox("澜岳桌面更新提示", "ok", 30000), c.message, "0x00000000", "error", "ok");
+        DWORD exitCode = 1;
+        EXPECT_TRUE(program_.WaitForExit(10000, exitCode)) << "the updater did not end";
+
+        EXPECT_FALSE(program_.AttachTo(kProgramName, 500)) << "the program was started again";
+        EXPECT_EQ(ReadFileBytes(first_ + "desk.dll"), ReadFileBytes(dir + "desk.dll"));
+        for (const std::string& place : {dir + "desk.dll.new", dir + "desk.dll.bak", dir + "x.dll",
+                                         dir + "..\\x.dll", dir + "..\\..\\x.dll"})
+            EXPECT_FALSE(PathExists(place)) << place;
+    }
     EXPECT_TRUE(e2e::UninstallSilently(dir));
 }
 

@@ -93,7 +93,7 @@ TEST(UpdaterEndToEndTest, GoodDownloadsArePutInPlaceAndTheProgramStartsAgain)
 
     const DWORD started = GetTickCount();
     program.StartUpdater({entries[0].url, entries[1].url, entries[2].url});
-    ASSERT_TRUE(program.AttachToProgram(30000)) << "the program was not started again";
+    ASSERT_TRUE(program.AttachTo(kProgramName, 30000)) << "the program was not started again";
     const std::vector<e2e::Line> window = program.Drive({"wait-window", e2e::kMainWindow}, 30000);
     ASSERT_EQ(1u, window.size()) << "the restarted program asked something";
     std::printf("updater: three files renewed and the main window open after %lu ms\n",
@@ -167,7 +167,7 @@ TEST(UpdaterEndToEndTest, AFailedOrUnverifiedDownloadChangesNothingAndSaysSo)
             EXPECT_FALSE(PathExists(dir + name + ".new")) << name;
             EXPECT_FALSE(PathExists(dir + name + ".bak")) << name;
         }
-        EXPECT_FALSE(program.AttachToProgram(500)) << "the program was started";
+        EXPECT_FALSE(program.AttachTo(kProgramName, 500)) << "the program was started";
     }
 }
 
