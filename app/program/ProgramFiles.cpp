@@ -51,6 +51,8 @@ const char* const kIconEffectDir = "数据\\图标效果";
 const char* const kSyncDesktopDir = "数据\\同步桌面";
 const char* const kWallpaperDir = "壁纸";
 const char* const kPacketDir = "Packet";
+const char* const kThemeDir = "主题";
+const char* const kImportDir = "PacketImport";
 } // namespace names
 
 std::vector<std::string> ProductFiles()

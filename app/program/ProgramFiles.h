@@ -29,7 +29,9 @@ extern const char* const kIllustrationDir;// "数据\\插图"
 extern const char* const kIconEffectDir;  // "数据\\图标效果"
 extern const char* const kSyncDesktopDir; // "数据\\同步桌面"
 extern const char* const kWallpaperDir;   // "壁纸"
-extern const char* const kPacketDir;      // "Packet"
+extern const char* const kPacketDir;      // "Packet", where a theme package is put together
+extern const char* const kThemeDir;       // "主题", where theme packages are kept
+extern const char* const kImportDir;      // "PacketImport", where a theme package is unpacked and checked
 } // namespace names
 
 // The product files the start-up update compares, in this order.

@@ -10,6 +10,10 @@ enum PageMessage : UINT {
     // file, which also offers the test run. LPARAM: 0. Its number is fixed because other
     // windows send it to the configuration window (theme export, icon page).
     WM_SAVE_CONFIG = 0x2B1A,
+
+    // To the configuration window: show the record again on every page, after the theme
+    // import changed it. WPARAM: 0. LPARAM: the record (const storage::DesktopConfig*).
+    WM_RELOAD_PAGES = WM_APP + 2,
 };
 
 } // namespace editor

@@ -81,4 +81,16 @@ std::string Utf8(const std::string& text)
     return out;
 }
 
+PythonRun RunPython(const std::string& script, const std::vector<std::string>& arguments, DWORD timeoutMs)
+{
+    ScratchDir work;
+    WriteFileBytes(work / "script.py", "# -*- coding: gbk -*-\n" + script);
+    std::string command = "PYTHONIOENCODING=gbk:backslashreplace python3 " + Quoted(UnixPath(work / "script.py"));
+    for (const std::string& argument : arguments)
+        command += " " + Quoted(argument);
+    PythonRun run;
+    run.exitCode = RunBashScript(command + "\n", timeoutMs, run.output);
+    return run;
+}
+
 } // namespace testing_support

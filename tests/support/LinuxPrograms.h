@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -21,5 +22,15 @@ int RunBashScript(const std::string& script, DWORD timeoutMs, std::string& outpu
 
 // A code page 936 text as UTF-8, for the Unix side.
 std::string Utf8(const std::string& text);
+
+struct PythonRun {
+    int exitCode = -1;  // -1 when the script did not end in time
+    std::string output; // what it printed on either stream, in code page 936
+};
+
+// Runs `script` (code page 936 source, as the tests' literals are compiled) with python3
+// and the arguments (ASCII words, such as Unix paths of scratch files), and waits for it.
+PythonRun RunPython(const std::string& script, const std::vector<std::string>& arguments,
+                    DWORD timeoutMs = 30000);
 
 } // namespace testing_support

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "support/LinuxPrograms.h"
+
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>

@@ -1,0 +1,76 @@
+#include "themes/ThemeExport.h"
+
+#include "app/program/ProgramFiles.h"
+#include "framework/MessageBox.h"
+#include "editor/pagekit/PageMessages.h"
+#include "framework/Text.h"
+#include "icons/system/FileDialogs.h"
+#include "icons/system/FileUtils.h"
+#include "themes/Folders.h"
+#include "themes/PackagePaths.h"
+#include "themes/Packer.h"
+#include "themes/ThemePictures.h"
+#include "themes/ThemeTexts.h"
+
+namespace themes {
+
+namespace {
+
+const char kExported[] = "主题包导出成功！";
+
+bool EndsWithExtension(const std::string& name)
+{
+    const size_t size = sizeof kPackageExtension - 1;
+    return name.size() >= size && text::EqualsIgnoreCase(name.substr(name.size() - size), kPackageExtension);
+}
+
+void CopyPictures(const storage::DesktopConfig& partition, const std::string& packet)
+{
+    const std::string programDir = program::GetProgramDir();
+    for (const std::string& picture : ThemePictures(partition)) {
+        const std::string source = programDir + picture;
+        if (sys::FileExists(source) && CreateParentFolders(packet, picture))
+            CopyFileA(source.c_str(), (packet + "\\" + picture).c_str(), FALSE);
+    }
+}
+
+} // namespace
+
+bool WritePackage(HWND configWindow, const storage::DesktopConfig& partition, const std::string& target)
+{
+    const std::string packet = program::ProgramPath(program::names::kPacketDir);
+    if (!sys::IsDirectory(packet))
+        sys::CreateDir(packet);
+    sys::EmptyDirectory(packet);
+
+    const std::string manifest = packet + "\\" + kManifestName;
+    SendMessageA(configWindow, editor::WM_SAVE_CONFIG, reinterpret_cast<WPARAM>(manifest.c_str()), 0);
+    // The window reports nothing back: the manifest is there or the save failed.
+    bool written = sys::FileExists(manifest);
+    if (written) {
+        CopyPictures(partition, packet);
+        written = PackFolder(packet, target);
+    }
+    sys::EmptyDirectory(packet);
+    return written;
+}
+
+ExportResult ChooseAndWritePackage(HWND configWindow, const storage::DesktopConfig& partition)
+{
+    std::string target;
+    if (!sys::ChooseSaveFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), target, configWindow))
+        return ExportResult::kCancelled;
+    if (!EndsWithExtension(target))
+        target += kPackageExtension;
+    return WritePackage(configWindow, partition, target) ? ExportResult::kDone : ExportResult::kFailed;
+}
+
+void ExportTheme(HWND configWindow, const storage::DesktopConfig& partition)
+{
+    const ExportResult result = ChooseAndWritePackage(configWindow, partition);
+    if (result != ExportResult::kCancelled)
+        fw::ShowMessageBox(configWindow, result == ExportResult::kDone ? kExported : kExportFailed, kExportCaption,
+                           MB_OK | MB_ICONWARNING);
+}
+
+} // namespace themes

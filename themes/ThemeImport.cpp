@@ -1,0 +1,85 @@
+// The import button's questions and messages around ImportPackage.
+#include "themes/ThemeImport.h"
+
+#include "app/program/ProgramFiles.h"
+#include "app/program/Caption.h"
+#include "framework/MessageBox.h"
+#include "editor/pagekit/PageMessages.h"
+#include "framework/Text.h"
+#include "icons/system/FileDialogs.h"
+#include "runtime/DeskRuntime.h"
+#include "themes/ThemeExport.h"
+#include "themes/ThemeTexts.h"
+
+namespace themes {
+
+namespace {
+
+const char kAskExportFirst[] = "导入主题将覆盖现有设置，是否保存当前配置？";
+const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
+const char kSkipped[] = "主题包已导入，其中%d个文件不属于图片目录，已跳过。";
+const char kNothingChanged[] = "\r\n主题未导入，现有的设置和图片均未改变。";
+
+const char* Refusal(ImportStatus status)
+{
+    switch (status) {
+    case ImportStatus::kNotAPackage:
+        return "所选文件不是有效的主题包。";
+    case ImportStatus::kNoManifest:
+        return "主题包中没有配置文件lyzmPacket.ini。";
+    case ImportStatus::kNoPartition:
+        return "主题包的配置文件中没有分区配置。";
+    case ImportStatus::kTooLarge:
+        return "主题包过大：解压后超过1GB或多于10000个文件。";
+    case ImportStatus::kEncrypted:
+        return "主题包中有加密的文件。";
+    case ImportStatus::kDamaged:
+        return "主题包已损坏，无法完整解压。";
+    case ImportStatus::kWriteFailed:
+        return "图片无法写入程序目录（磁盘已满或没有写入权限）。";
+    case ImportStatus::kNotSaved:
+        return "配置无法保存，请检查desk.ini是否可以写入。";
+    case ImportStatus::kDone:
+        break;
+    }
+    return "";
+}
+
+int Ask(HWND owner, const std::string& question)
+{
+    return fw::ShowMessageBox(owner, question, program::kCaption, MB_YESNO | MB_ICONQUESTION);
+}
+
+} // namespace
+
+void ImportTheme(HWND configWindow, storage::DeskSettings& settings, int index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= settings.table.partitions.size())
+        return;
+    storage::DesktopConfig& partition = *settings.table.partitions[index];
+    if (Ask(configWindow, kAskExportFirst) == IDYES &&
+        ChooseAndWritePackage(configWindow, partition) == ExportResult::kFailed) {
+        // The operator wanted the current configuration kept: nothing is overwritten.
+        fw::ShowMessageBox(configWindow, kExportFailed, kExportCaption, MB_OK | MB_ICONWARNING);
+        return;
+    }
+
+    std::string package;
+    if (!sys::ChooseOpenFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), package, configWindow, true))
+        return;
+    const ImportResult result = ImportPackage(package, settings, storage::TheSharedLists(), index);
+    if (result.status != ImportStatus::kDone) {
+        fw::ShowMessageBox(configWindow, std::string(Refusal(result.status)) + kNothingChanged, program::kCaption,
+                           MB_OK | MB_ICONERROR);
+        return;
+    }
+
+    SendMessageA(configWindow, editor::WM_RELOAD_PAGES, 0, reinterpret_cast<LPARAM>(&partition));
+    if (result.skipped > 0)
+        fw::ShowMessageBox(configWindow, text::Format(kSkipped, result.skipped), program::kCaption,
+                           MB_OK | MB_ICONEXCLAMATION);
+    if (Ask(configWindow, kAskTestRun) == IDYES)
+        runtime::RunDesk(partition.name);
+}
+
+} // namespace themes

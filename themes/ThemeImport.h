@@ -1,0 +1,44 @@
+#pragma once
+// "主题导入": a package's pictures into the picture folders and its configuration into
+// the partition being configured, all or nothing.
+#include <windows.h>
+
+#include "storage/DeskSettings.h"
+#include "storage/SharedLists.h"
+
+#include <string>
+
+namespace themes {
+
+enum class ImportStatus {
+    kDone,
+    kNotAPackage,  // not a readable ZIP archive
+    kNoManifest,   // no lyzmPacket.ini at the archive's root
+    kNoPartition,  // a manifest without any partition
+    kTooLarge,
+    kEncrypted,
+    kDamaged,
+    kWriteFailed,  // the pictures could not be put in place
+    kNotSaved,     // desk.ini could not be written
+};
+
+struct ImportResult {
+    ImportStatus status = ImportStatus::kDone;
+    int skipped = 0; // entries outside the picture folders, left out
+};
+
+// Checks and unpacks `package` into the scratch folder PacketImport of the program
+// directory, moves its pictures into place, loads its manifest into the partition at
+// `index` (importConfiguration: display settings but the header and other functions,
+// and the templates it names) and saves desk.ini. Unless the result is kDone, no
+// picture, no record, no list and desk.ini are changed. PacketImport is removed.
+ImportResult ImportPackage(const std::string& package, storage::DeskSettings& settings, storage::SharedLists& lists,
+                           int index);
+
+// The button: offers to export the current configuration first, asks for the package,
+// imports it into the program's shared lists and desk.ini, has the configuration window
+// reload its pages, says how many entries were left out, and offers the test run. A
+// refusal says why and that nothing changed.
+void ImportTheme(HWND configWindow, storage::DeskSettings& settings, int index);
+
+} // namespace themes
