@@ -7,11 +7,16 @@
 #include "editor/pagekit/PageMessages.h"
 #include "framework/Text.h"
 #include "storage/DeskIni.h"
+#include "RecordsEqual.h"
+#include "SampleConfiguration.h"
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 
 namespace themes_test {
 
+using testing_support::ReadFileBytes;
 using testing_support::WriteFileBytes;
 
 std::string RawDeflate(const std::string& bytes)
@@ -108,12 +113,16 @@ void Walk(const std::string& root, const std::string& relative, const std::vecto
             skipped = skipped || text::EqualsIgnoreCase(s, path);
         if (skipped)
             continue;
+        // A folder's time changes with what happens inside it, which the walk sees itself.
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            snapshot[path] = "folder";
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+                Walk(root, path + "\\", skip, snapshot);
+            continue;
+        }
         snapshot[path] = text::Format("%lu:%lu %lu:%lu %lx", found.nFileSizeHigh, found.nFileSizeLow,
                                       found.ftLastWriteTime.dwHighDateTime, found.ftLastWriteTime.dwLowDateTime,
                                       found.dwFileAttributes);
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-            !(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-            Walk(root, path + "\\", skip, snapshot);
     } while (FindNextFileA(find, &found));
     FindClose(find);
 }
@@ -224,6 +233,53 @@ LRESULT CALLBACK FakeConfigWindow::Procedure(HWND hwnd, UINT message, WPARAM wPa
         return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+std::string SampleManifest()
+{
+    Desk source;
+    storage_test::FillSample(source.settings, source.lists, storage_test::SampleSize());
+    testing_support::ScratchDir dir;
+    EXPECT_TRUE(storage::DeskIni(dir / "desk.ini").saveAll(source.settings, source.lists, dir / "m.ini", 2));
+    return ReadFileBytes(dir / "m.ini");
+}
+
+Cafe::Cafe()
+{
+    FillSample(desk);
+    EXPECT_TRUE(storage::TheDeskIni().saveAll(desk.settings, desk.lists, "", -1));
+    for (const char* file : {"配置程序.exe", "desk.dll", "desk.exe", "deskupdate.exe", "update\\deskUpdate.exe"})
+        program.Put(file, std::string("the program's own ") + file);
+    program.Put("壁纸\\01.jpg", "the old wallpaper");
+    CreateDirectoryA((program / "数据").c_str(), nullptr);
+    deskIni = ReadFileBytes(program / "desk.ini");
+}
+
+void Cafe::FillSample(Desk& d)
+{
+    storage_test::SampleSize size;
+    size.partitions = 2;
+    storage_test::FillSample(d.settings, d.lists, size);
+}
+
+Snapshot Cafe::Outside() const
+{
+    std::vector<std::string> skip;
+    const std::string prefix = program.Dir().substr(program.ScratchRoot().size());
+    for (const char* folder : {"壁纸", "数据\\背景", "数据\\插图", "数据\\图标效果", "数据\\贴图", "数据\\天气"})
+        skip.push_back(prefix + folder);
+    skip.push_back(prefix + "desk.ini");
+    return TakeSnapshot(program.ScratchRoot(), skip);
+}
+
+void Cafe::ExpectUnchanged() const
+{
+    Desk original;
+    FillSample(original);
+    EXPECT_EQ("", storage_test::DifferenceOf(original.settings, desk.settings));
+    EXPECT_EQ("", storage_test::DifferenceOf(original.lists, desk.lists));
+    EXPECT_TRUE(deskIni == ReadFileBytes(program / "desk.ini")) << "desk.ini changed";
+    EXPECT_EQ("the old wallpaper", ReadFileBytes(program / "壁纸\\01.jpg"));
 }
 
 } // namespace themes_test

@@ -38,8 +38,8 @@ ZipEntry LyingFile(const std::string& name, const std::string& content, long lon
 // Writes the entries in order with minizip; directory entries are names ending in '/'.
 void WriteZip(const std::string& path, const std::vector<ZipEntry>& entries);
 
-// Every file and directory below `root` (links not followed) with its size, time and
-// attributes, keyed by its path relative to `root`; `skip` lists relative paths whose
+// Every file below `root` with its size, time and attributes, and every folder (links not
+// followed), keyed by its path relative to `root`; `skip` lists relative paths whose
 // trees are left out.
 using Snapshot = std::map<std::string, std::string>;
 Snapshot TakeSnapshot(const std::string& root, const std::vector<std::string>& skip = {});
@@ -92,6 +92,30 @@ private:
     storage::SharedLists& lists_;
     int index_;
     HWND hwnd_ = nullptr;
+};
+
+struct Desk {
+    storage::DeskSettings settings;
+    storage::SharedLists lists;
+};
+
+// The manifest of a package made of partition 2 of the storage tests' sample configuration.
+std::string SampleManifest();
+
+// A café's program directory: desk.ini with the sample configuration's first two
+// partitions, the program's own files, and a wallpaper 壁纸\01.jpg that packages may
+// replace.
+struct Cafe {
+    Cafe();
+    static void FillSample(Desk& desk);
+    // Everything below the scratch folder but the picture folders and desk.ini.
+    Snapshot Outside() const;
+    // The records, the lists, desk.ini and the wallpaper as they were.
+    void ExpectUnchanged() const;
+
+    ProgramDir program;
+    Desk desk;
+    std::string deskIni;
 };
 
 // The deflate stream zlib makes of `bytes`, without header (as ZIP entries hold it).

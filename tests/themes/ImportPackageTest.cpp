@@ -1,0 +1,214 @@
+// Importing packages, hostile ones above all: what each brings in, what it leaves out,
+// and that nothing outside the picture folders changes, on the whole drive included.
+#include "ThemeTestSupport.h"
+
+#include "RecordsEqual.h"
+#include "SampleConfiguration.h"
+#include "app/program/ProgramFiles.h"
+#include "framework/Text.h"
+#include "storage/DeskIni.h"
+#include "support/ProgramDirProbe.h"
+#include "themes/EntryNames.h"
+#include "themes/ThemeImport.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+using testing_support::PathExists;
+using testing_support::PlatformIniValue;
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+using themes::ImportStatus;
+using themes_test::Cafe;
+using themes_test::Desk;
+using themes_test::File;
+using themes_test::LyingFile;
+using themes_test::ProgramDir;
+using themes_test::Snapshot;
+using themes_test::TakeSnapshot;
+using themes_test::WriteZip;
+using themes_test::ZipEntry;
+
+namespace {
+
+std::string Utf8(const std::wstring& wide)
+{
+    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                      nullptr);
+    std::string utf8(n, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0], n, nullptr, nullptr);
+    return utf8;
+}
+
+// A name stored as `stored` whose valid 0x7075 field says `real`.
+ZipEntry Disguised(const std::string& stored, const std::wstring& real, const std::string& content)
+{
+    const std::string utf8 = Utf8(real);
+    const unsigned long crc = crc32(0, reinterpret_cast<const Bytef*>(stored.data()), stored.size());
+    std::string field = {'\x75', '\x70', static_cast<char>(5 + utf8.size()), '\0', '\x01'};
+    for (int i = 0; i < 4; ++i)
+        field += static_cast<char>((crc >> (8 * i)) & 0xFF);
+    return File(stored, content, 0, field + utf8);
+}
+
+const std::string kManifest = themes_test::SampleManifest();
+const std::string kGood = "壁纸/good.jpg";
+
+struct Case {
+    const char* what;
+    std::vector<ZipEntry> entries; // no entries: the bytes of `raw` instead
+    ImportStatus status;
+    std::vector<std::string> imported; // relative paths, with the content "picture " + path
+    int skipped;
+    std::string raw = "";
+};
+
+ZipEntry Picture(const std::string& name)
+{
+    return File(name, "picture " + name);
+}
+
+std::string ZipBytes(const std::vector<ZipEntry>& entries)
+{
+    testing_support::ScratchDir dir;
+    WriteZip(dir / "a.zip", entries);
+    return ReadFileBytes(dir / "a.zip");
+}
+
+std::vector<Case> Cases()
+{
+    const unsigned long utf8 = themes::kUtf8NameFlag;
+    const std::string zTarget = text::Format("Z:/tmp/theme-import-%lu.txt", GetCurrentProcessId());
+    const std::string valid = ZipBytes({File("lyzmPacket.ini", kManifest), Picture(kGood)});
+    std::string flipped = valid;
+    flipped[100] ^= 0x55; // inside the manifest's deflated data
+    const std::string zeros(32 * 1024 * 1024, '\0');
+    return {
+        {"traversal",
+         {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("../outside.txt"),
+          Picture("壁纸/../../outside.txt"), Picture("..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\outside.txt"),
+          Picture("数据/背景/../../../配置程序.exe"), Picture("壁纸/.../x.jpg")},
+         ImportStatus::kDone, {kGood}, 5},
+        {"absolute names, drives and UNC",
+         {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("/outside.txt"), Picture("\\outside.txt"),
+          Picture("C:\\outside.txt"), Picture("C:outside.txt"), Picture("C:/users/outside.txt"), Picture(zTarget),
+          Picture("\\\\127.0.0.1\\c$\\outside.txt"), Picture("//127.0.0.1/c$/outside.txt")},
+         ImportStatus::kDone, {kGood}, 8},
+        {"the program's own files",
+         {File("lyzmPacket.ini", kManifest), Picture("配置程序.exe"), Picture("desk.dll"), Picture("desk.exe"),
+          Picture("deskupdate.exe"), Picture("update/deskUpdate.exe"),
+          File("desk.ini", "[全局配置]\r\n网吧名称=假网吧\r\n")},
+         ImportStatus::kDone, {}, 6},
+        {"backslash, stream, device and encoding tricks",
+         {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("壁纸\\..\\配置程序.exe"),
+          Picture("壁纸/..\\desk.dll"), Picture("壁纸\\.\\..\\desk.ini"), Picture("壁纸\\a.jpg:evil"),
+          Picture("壁纸\\CON"), Picture("壁纸\\nul.jpg"), File(Utf8(L"../配置程序.exe"), "x", utf8),
+          Disguised("壁纸/harmless.jpg", L"../配置程序.exe", "x")},
+         ImportStatus::kDone, {kGood}, 8},
+        {"UTF-8 names and the program's own 0x7075 fields",
+         {File("lyzmPacket.ini", kManifest), File(Utf8(L"数据/背景/标题红色.png"), "picture 数据/背景/标题红色.png", utf8),
+          File("壁纸/淺億.jpg", "picture 壁纸/淺億.jpg", 0, themes::UnicodePathField("壁纸/淺億.jpg")),
+          Picture("壁纸/01.jpg")},
+         ImportStatus::kDone, {"数据/背景/标题红色.png", "壁纸/淺億.jpg", "壁纸/01.jpg"}, 0},
+        {"a text file named .lyp", {}, ImportStatus::kNotAPackage, {}, 0, "[分区配置]\r\n不是压缩包\r\n"},
+        {"no manifest", {Picture(kGood)}, ImportStatus::kNoManifest, {}, 0},
+        {"a manifest below a folder", {File("Packet/lyzmPacket.ini", kManifest), Picture(kGood)},
+         ImportStatus::kNoManifest, {}, 0},
+        {"a manifest without partitions",
+         {File("lyzmPacket.ini", "[天气模板]\r\n模板列表=\r\n"), Picture(kGood)}, ImportStatus::kNoPartition, {}, 0},
+        {"a truncated archive", {}, ImportStatus::kNotAPackage, {}, 0, valid.substr(0, valid.size() - 30)},
+        {"a damaged archive", {}, ImportStatus::kDamaged, {}, 0, flipped},
+        {"an encrypted picture", {File("lyzmPacket.ini", kManifest), File(kGood, "x", 1)},
+         ImportStatus::kEncrypted, {}, 0},
+        {"a size bomb", {File("lyzmPacket.ini", kManifest), LyingFile(kGood, "x", 1ll << 31, "x")},
+         ImportStatus::kTooLarge, {}, 0},
+        {"a bomb that lies about its size", {File("lyzmPacket.ini", kManifest), LyingFile(kGood, zeros, 100, zeros)},
+         ImportStatus::kDamaged, {}, 0},
+    };
+}
+
+std::string Backslashed(std::string path)
+{
+    for (size_t at = text::Find(path, '/'); at != std::string::npos; at = text::Find(path, '/', at))
+        path[at] = '\\';
+    return path;
+}
+
+} // namespace
+
+TEST(ImportPackage, TakesOnlyPicturesAndTheManifestFromAnyArchive)
+{
+    // The whole C: drive but the user folders, where other tests work at the same time;
+    // this test's own scratch folders are watched on their own.
+    const Snapshot driveBefore = TakeSnapshot("C:\\", {"users"});
+    ASSERT_GT(driveBefore.size(), 1000u) << "the drive was not walked";
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        Cafe cafe;
+        const std::string package = cafe.program.ScratchRoot() + "package.lyp";
+        if (c.entries.empty())
+            WriteFileBytes(package, c.raw);
+        else
+            WriteZip(package, c.entries);
+        const Snapshot outsideBefore = cafe.Outside();
+
+        const themes::ImportResult result = themes::ImportPackage(package, cafe.desk.settings, cafe.desk.lists, 0);
+        EXPECT_EQ(static_cast<int>(c.status), static_cast<int>(result.status));
+        EXPECT_EQ(c.skipped, result.skipped);
+        EXPECT_EQ("", themes_test::SnapshotDifference(outsideBefore, cafe.Outside()));
+        for (const std::string& path : c.imported)
+            EXPECT_EQ("picture " + path, testing_support::BytesOrEmpty(cafe.program / Backslashed(path))) << path;
+
+        if (c.status != ImportStatus::kDone) {
+            cafe.ExpectUnchanged();
+            EXPECT_FALSE(PathExists(cafe.program / "壁纸\\good.jpg"));
+            continue;
+        }
+        const storage::DesktopConfig& imported = *cafe.desk.settings.table.partitions[0];
+        EXPECT_EQ(storage_test::SamplePartition(2)->slogan.text, imported.slogan.text);
+        storage::DeskSettings saved;
+        ASSERT_TRUE(storage::TheDeskIni().LoadAll(saved));
+        EXPECT_EQ(imported.slogan.text, saved.table.partitions[0]->slogan.text);
+        EXPECT_EQ("億嘰网吧", saved.global.cafeName) << "a package's desk.ini was taken";
+    }
+    EXPECT_EQ("", themes_test::SnapshotDifference(driveBefore, TakeSnapshot("C:\\", {"users"})));
+    EXPECT_FALSE(PathExists(text::Format("Z:\\tmp\\theme-import-%lu.txt", GetCurrentProcessId())));
+}
+
+TEST(ImportPackage, PutsEveryPictureBackWhenOneCannotBePlaced)
+{
+    Cafe cafe;
+    CreateDirectoryA((cafe.program / "数据\\背景").c_str(), nullptr);
+    CreateDirectoryA((cafe.program / "数据\\背景\\挡路.png").c_str(), nullptr); // a folder where a file goes
+    const std::string package = cafe.program.ScratchRoot() + "package.lyp";
+    WriteZip(package, {File("lyzmPacket.ini", kManifest), Picture("壁纸/01.jpg"), Picture("数据/插图/新.png"),
+                       Picture("数据/背景/挡路.png")});
+    const Snapshot outside = cafe.Outside();
+
+    const themes::ImportResult result = themes::ImportPackage(package, cafe.desk.settings, cafe.desk.lists, 0);
+    EXPECT_EQ(static_cast<int>(ImportStatus::kWriteFailed), static_cast<int>(result.status));
+    cafe.ExpectUnchanged();
+    EXPECT_FALSE(PathExists(cafe.program / "数据\\插图")) << "a folder made for the import stayed";
+    EXPECT_TRUE(PathExists(cafe.program / "数据\\背景\\挡路.png"));
+    EXPECT_EQ("", themes_test::SnapshotDifference(outside, cafe.Outside()));
+}
+
+TEST(ImportPackage, PutsEverythingBackWhenDeskIniCannotBeWritten)
+{
+    Cafe cafe;
+    const std::string package = cafe.program.ScratchRoot() + "package.lyp";
+    WriteZip(package, {File("lyzmPacket.ini", kManifest), Picture("壁纸/01.jpg"), Picture("数据/插图/新.png")});
+
+    // The desktop runtime reads desk.ini without letting it be replaced meanwhile.
+    HANDLE reader = CreateFileA((cafe.program / "desk.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, reader);
+    const themes::ImportResult result = themes::ImportPackage(package, cafe.desk.settings, cafe.desk.lists, 0);
+    CloseHandle(reader);
+
+    EXPECT_EQ(static_cast<int>(ImportStatus::kNotSaved), static_cast<int>(result.status));
+    cafe.ExpectUnchanged();
+    EXPECT_FALSE(PathExists(cafe.program / "数据\\插图"));
+    EXPECT_FALSE(PathExists(cafe.program / "PacketImport"));
+}
+
