@@ -19,6 +19,20 @@ namespace {
 constexpr uLong kVersionMadeBy = 20;
 constexpr DWORD kChunk = 256 * 1024;
 
+// Pictures in these formats are compressed already: deflating them again costs most of
+// the export's time and gains nothing, so their data goes into stored deflate blocks.
+bool IsCompressedPicture(const std::string& name)
+{
+    const size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos)
+        return false;
+    const std::string extension = name.substr(dot);
+    for (const char* compressed : {".jpg", ".jpeg", ".png", ".gif"})
+        if (lstrcmpiA(extension.c_str(), compressed) == 0)
+            return true;
+    return false;
+}
+
 bool IsDotEntry(const char* name)
 {
     return lstrcmpA(name, ".") == 0 || lstrcmpA(name, "..") == 0;
@@ -71,7 +85,7 @@ private:
         const int zip64 = size >= 0xFFFFFFFFull ? 1 : 0;
         if (zipOpenNewFileInZip4_64(zip_, name.c_str(), &info, extra.data(), static_cast<uInt>(extra.size()),
                                     extra.data(), static_cast<uInt>(extra.size()), nullptr, Z_DEFLATED,
-                                    Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                    IsCompressedPicture(name) ? Z_NO_COMPRESSION : Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
                                     nullptr, 0, kVersionMadeBy, 0, zip64) != ZIP_OK)
             return false;
         const bool copied = source.empty() || CopyContent(source);
