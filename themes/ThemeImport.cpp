@@ -2,6 +2,7 @@
 #include "themes/ThemeImport.h"
 
 #include "app/program/ProgramFiles.h"
+#include "app/program/SaveFailure.h"
 #include "app/program/Caption.h"
 #include "framework/MessageBox.h"
 #include "editor/pagekit/PageMessages.h"
@@ -37,8 +38,7 @@ const char* Refusal(ImportStatus status)
         return "主题包已损坏，无法完整解压。";
     case ImportStatus::kWriteFailed:
         return "图片无法写入程序目录（磁盘已满或没有写入权限）。";
-    case ImportStatus::kNotSaved:
-        return "配置无法保存，请检查desk.ini是否可以写入。";
+    case ImportStatus::kNotSaved: // said by the program's one save-failure message
     case ImportStatus::kDone:
         break;
     }
@@ -68,6 +68,10 @@ void ImportTheme(HWND configWindow, storage::DeskSettings& settings, int index)
     if (!sys::ChooseOpenFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), package, configWindow, true))
         return;
     const ImportResult result = ImportPackage(package, settings, storage::TheSharedLists(), index);
+    if (result.status == ImportStatus::kNotSaved) {
+        program::ReportSaveFailure(configWindow);
+        return;
+    }
     if (result.status != ImportStatus::kDone) {
         fw::ShowMessageBox(configWindow, std::string(Refusal(result.status)) + kNothingChanged, program::kCaption,
                            MB_OK | MB_ICONERROR);

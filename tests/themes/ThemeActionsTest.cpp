@@ -292,6 +292,21 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     EXPECT_TRUE(window.reloadedRecords.empty());
     cafe.ExpectUnchanged();
 
+    // A desk.ini that cannot be replaced: the program's one message for a failed save.
+    const std::string package = MakePackage(cafe.program / "新.lyp");
+    HANDLE reader = CreateFileA((cafe.program / "desk.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    boxes_.clear();
+    answers_ = {IDNO};
+    chosen_ = {package};
+    themes::ImportTheme(window.Handle(), cafe.desk.settings, 0);
+    CloseHandle(reader);
+    ASSERT_EQ(2u, boxes_.size());
+    ExpectBox(1, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。", kCaption, MB_OK | MB_ICONERROR,
+              window.Handle());
+    EXPECT_TRUE(window.reloadedRecords.empty());
+    cafe.ExpectUnchanged();
+
     // No package chosen: nothing more is asked.
     boxes_.clear();
     answers_ = {IDNO};
