@@ -1,5 +1,6 @@
 // Importing packages, hostile ones above all: what each brings in, what it leaves out,
-// and that nothing outside the picture folders changes, on the whole drive included.
+// what the import says, and that nothing outside the picture folders changes, on the
+// whole drive included.
 #include "ThemeTestSupport.h"
 
 #include "RecordsEqual.h"
@@ -57,11 +58,23 @@ const std::string kGood = "壁纸/good.jpg";
 struct Case {
     const char* what;
     std::vector<ZipEntry> entries; // no entries: the bytes of `raw` instead
-    ImportStatus status;
+    bool imports;
+    std::string message; // what the import says before its test question, or instead of it
     std::vector<std::string> imported; // relative paths, with the content "picture " + path
-    int skipped;
     std::string raw = "";
 };
+
+const char kNothingChanged[] = "\r\n主题未导入，现有的设置和图片均未改变。";
+
+std::string Skipped(int count)
+{
+    return text::Format("主题包已导入，其中%d个文件不属于图片目录，已跳过。", count);
+}
+
+std::string Refused(const std::string& why)
+{
+    return why + kNothingChanged;
+}
 
 ZipEntry Picture(const std::string& name)
 {
@@ -83,47 +96,50 @@ std::vector<Case> Cases()
     std::string flipped = valid;
     flipped[100] ^= 0x55; // inside the manifest's deflated data
     const std::string zeros(32 * 1024 * 1024, '\0');
+    const char kNotAPackage[] = "所选文件不是有效的主题包。";
+    const char kNoManifest[] = "主题包中没有配置文件lyzmPacket.ini。";
+    const char kDamaged[] = "主题包已损坏，无法完整解压。";
     return {
         {"traversal",
          {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("../outside.txt"),
           Picture("壁纸/../../outside.txt"), Picture("..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\outside.txt"),
           Picture("数据/背景/../../../配置程序.exe"), Picture("壁纸/.../x.jpg")},
-         ImportStatus::kDone, {kGood}, 5},
+         true, Skipped(5), {kGood}},
         {"absolute names, drives and UNC",
          {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("/outside.txt"), Picture("\\outside.txt"),
           Picture("C:\\outside.txt"), Picture("C:outside.txt"), Picture("C:/users/outside.txt"), Picture(zTarget),
           Picture("\\\\127.0.0.1\\c$\\outside.txt"), Picture("//127.0.0.1/c$/outside.txt")},
-         ImportStatus::kDone, {kGood}, 8},
+         true, Skipped(8), {kGood}},
         {"the program's own files",
          {File("lyzmPacket.ini", kManifest), Picture("配置程序.exe"), Picture("desk.dll"), Picture("desk.exe"),
           Picture("deskupdate.exe"), Picture("update/deskUpdate.exe"),
           File("desk.ini", "[全局配置]\r\n网吧名称=假网吧\r\n")},
-         ImportStatus::kDone, {}, 6},
+         true, Skipped(6), {}},
         {"backslash, stream, device and encoding tricks",
          {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("壁纸\\..\\配置程序.exe"),
           Picture("壁纸/..\\desk.dll"), Picture("壁纸\\.\\..\\desk.ini"), Picture("壁纸\\a.jpg:evil"),
           Picture("壁纸\\CON"), Picture("壁纸\\nul.jpg"), File(Utf8(L"../配置程序.exe"), "x", utf8),
           Disguised("壁纸/harmless.jpg", L"../配置程序.exe", "x")},
-         ImportStatus::kDone, {kGood}, 8},
+         true, Skipped(8), {kGood}},
         {"UTF-8 names and the program's own 0x7075 fields",
          {File("lyzmPacket.ini", kManifest), File(Utf8(L"数据/背景/标题红色.png"), "picture 数据/背景/标题红色.png", utf8),
           File("壁纸/淺億.jpg", "picture 壁纸/淺億.jpg", 0, themes::UnicodePathField("壁纸/淺億.jpg")),
           Picture("壁纸/01.jpg")},
-         ImportStatus::kDone, {"数据/背景/标题红色.png", "壁纸/淺億.jpg", "壁纸/01.jpg"}, 0},
-        {"a text file named .lyp", {}, ImportStatus::kNotAPackage, {}, 0, "[分区配置]\r\n不是压缩包\r\n"},
-        {"no manifest", {Picture(kGood)}, ImportStatus::kNoManifest, {}, 0},
-        {"a manifest below a folder", {File("Packet/lyzmPacket.ini", kManifest), Picture(kGood)},
-         ImportStatus::kNoManifest, {}, 0},
-        {"a manifest without partitions",
-         {File("lyzmPacket.ini", "[天气模板]\r\n模板列表=\r\n"), Picture(kGood)}, ImportStatus::kNoPartition, {}, 0},
-        {"a truncated archive", {}, ImportStatus::kNotAPackage, {}, 0, valid.substr(0, valid.size() - 30)},
-        {"a damaged archive", {}, ImportStatus::kDamaged, {}, 0, flipped},
-        {"an encrypted picture", {File("lyzmPacket.ini", kManifest), File(kGood, "x", 1)},
-         ImportStatus::kEncrypted, {}, 0},
-        {"a size bomb", {File("lyzmPacket.ini", kManifest), LyingFile(kGood, "x", 1ll << 31, "x")},
-         ImportStatus::kTooLarge, {}, 0},
+         true, "", {"数据/背景/标题红色.png", "壁纸/淺億.jpg", "壁纸/01.jpg"}},
+        {"a text file named .lyp", {}, false, Refused(kNotAPackage), {}, "[分区配置]\r\n不是压缩包\r\n"},
+        {"no manifest", {Picture(kGood)}, false, Refused(kNoManifest), {}},
+        {"a manifest below a folder", {File("Packet/lyzmPacket.ini", kManifest), Picture(kGood)}, false,
+         Refused(kNoManifest), {}},
+        {"a manifest without partitions", {File("lyzmPacket.ini", "[天气模板]\r\n模板列表=\r\n"), Picture(kGood)},
+         false, Refused("主题包的配置文件中没有分区配置。"), {}},
+        {"a truncated archive", {}, false, Refused(kNotAPackage), {}, valid.substr(0, valid.size() - 30)},
+        {"a damaged archive", {}, false, Refused(kDamaged), {}, flipped},
+        {"an encrypted picture", {File("lyzmPacket.ini", kManifest), File(kGood, "x", 1)}, false,
+         Refused("主题包中有加密的文件。"), {}},
+        {"a size bomb", {File("lyzmPacket.ini", kManifest), LyingFile(kGood, "x", 1ll << 31, "x")}, false,
+         Refused("主题包过大：解压后超过1GB或多于10000个文件。"), {}},
         {"a bomb that lies about its size", {File("lyzmPacket.ini", kManifest), LyingFile(kGood, zeros, 100, zeros)},
-         ImportStatus::kDamaged, {}, 0},
+         false, Refused(kDamaged), {}},
     };
 }
 
@@ -136,7 +152,7 @@ std::string Backslashed(std::string path)
 
 } // namespace
 
-TEST(ImportPackage, TakesOnlyPicturesAndTheManifestFromAnyArchive)
+TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
 {
     // The whole C: drive but the user folders, where other tests work at the same time;
     // this test's own scratch folders are watched on their own.
@@ -151,20 +167,33 @@ TEST(ImportPackage, TakesOnlyPicturesAndTheManifestFromAnyArchive)
         else
             WriteZip(package, c.entries);
         const Snapshot outsideBefore = cafe.Outside();
+        themes_test::FakeConfigWindow window(cafe.settings, cafe.lists, 0);
+        themes_test::ScriptedDialogs dialogs;
+        dialogs.answers = {IDNO, IDNO}; // no export first, no test run
+        dialogs.chosen = {package};
 
-        const themes::ImportResult result = themes::ImportPackage(package, cafe.desk.settings, cafe.desk.lists, 0);
-        EXPECT_EQ(static_cast<int>(c.status), static_cast<int>(result.status));
-        EXPECT_EQ(c.skipped, result.skipped);
+        themes::ImportTheme(window.Handle(), cafe.settings, 0);
+        std::vector<std::string> said;
+        for (size_t i = 1; i < dialogs.boxes.size(); ++i)
+            said.push_back(dialogs.boxes[i].text);
+        std::vector<std::string> expected;
+        if (!c.message.empty())
+            expected.push_back(c.message);
+        if (c.imports)
+            expected.push_back("配置设定保存完毕，是否测试效果？");
+        EXPECT_EQ(expected, said);
         EXPECT_EQ("", themes_test::SnapshotDifference(outsideBefore, cafe.Outside()));
         for (const std::string& path : c.imported)
             EXPECT_EQ("picture " + path, testing_support::BytesOrEmpty(cafe.program / Backslashed(path))) << path;
 
-        if (c.status != ImportStatus::kDone) {
+        if (!c.imports) {
             cafe.ExpectUnchanged();
             EXPECT_FALSE(PathExists(cafe.program / "壁纸\\good.jpg"));
+            EXPECT_TRUE(window.reloadedRecords.empty());
             continue;
         }
-        const storage::DesktopConfig& imported = *cafe.desk.settings.table.partitions[0];
+        const storage::DesktopConfig& imported = *cafe.settings.table.partitions[0];
+        EXPECT_EQ(std::vector<const void*>{&imported}, window.reloadedRecords);
         EXPECT_EQ(storage_test::SamplePartition(2)->slogan.text, imported.slogan.text);
         storage::DeskSettings saved;
         ASSERT_TRUE(storage::TheDeskIni().LoadAll(saved));
@@ -185,7 +214,7 @@ TEST(ImportPackage, PutsEveryPictureBackWhenOneCannotBePlaced)
                        Picture("数据/背景/挡路.png")});
     const Snapshot outside = cafe.Outside();
 
-    const themes::ImportResult result = themes::ImportPackage(package, cafe.desk.settings, cafe.desk.lists, 0);
+    const themes::ImportResult result = themes::ImportPackage(package, cafe.settings, cafe.lists, 0);
     EXPECT_EQ(static_cast<int>(ImportStatus::kWriteFailed), static_cast<int>(result.status));
     cafe.ExpectUnchanged();
     EXPECT_FALSE(PathExists(cafe.program / "数据\\插图")) << "a folder made for the import stayed";
@@ -203,7 +232,7 @@ TEST(ImportPackage, PutsEverythingBackWhenDeskIniCannotBeWritten)
     HANDLE reader = CreateFileA((cafe.program / "desk.ini").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, reader);
-    const themes::ImportResult result = themes::ImportPackage(package, cafe.desk.settings, cafe.desk.lists, 0);
+    const themes::ImportResult result = themes::ImportPackage(package, cafe.settings, cafe.lists, 0);
     CloseHandle(reader);
 
     EXPECT_EQ(static_cast<int>(ImportStatus::kNotSaved), static_cast<int>(result.status));

@@ -90,14 +90,14 @@ TEST(Interop, PackagesMadeByPythonImport)
         SCOPED_TRACE(name);
         themes_test::Cafe cafe;
         const themes::ImportResult result =
-            themes::ImportPackage(packages / (std::string(name) + ".lyp"), cafe.desk.settings, cafe.desk.lists, 1);
+            themes::ImportPackage(packages / (std::string(name) + ".lyp"), cafe.settings, cafe.lists, 1);
         EXPECT_EQ(static_cast<int>(themes::ImportStatus::kDone), static_cast<int>(result.status));
         EXPECT_EQ(0, result.skipped);
         using testing_support::BytesOrEmpty;
         EXPECT_EQ("a wallpaper", BytesOrEmpty(cafe.program / "壁纸\\淺億风景.jpg"));
         EXPECT_EQ("a title", BytesOrEmpty(cafe.program / "数据\\背景\\标题红色.png"));
         EXPECT_EQ("the sun", BytesOrEmpty(cafe.program / "数据\\天气\\天气红色\\晴.png"));
-        EXPECT_EQ(storage_test::SamplePartition(2)->slogan.text, cafe.desk.settings.table.partitions[1]->slogan.text);
+        EXPECT_EQ(storage_test::SamplePartition(2)->slogan.text, cafe.settings.table.partitions[1]->slogan.text);
     }
 }
 

@@ -33,34 +33,10 @@ const char kAskExportFirst[] = "导入主题将覆盖现有设置，是否保存
 const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const UINT kQuestion = MB_YESNO | MB_ICONQUESTION;
 
-// Message boxes and file dialogs answered in turn from queues, with what they asked.
+// The two actions with scripted dialogs, and a test run that the recording desk.dll sees.
 class ThemeActionsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        fw::SetMessageBoxScript([this](const fw::MessageBoxRequest& box) {
-            boxes_.push_back(box);
-            if (answers_.empty())
-                return IDOK;
-            const int answer = answers_.front();
-            answers_.pop_front();
-            return answer;
-        });
-        sys::SetFileDialogScript([this](const sys::FileDialogRequest& request) -> std::optional<std::string> {
-            dialogs_.push_back(request);
-            if (chosen_.empty())
-                return std::nullopt;
-            const std::optional<std::string> path = chosen_.front();
-            chosen_.pop_front();
-            return path;
-        });
-    }
-    void TearDown() override
-    {
-        fw::SetMessageBoxScript(nullptr);
-        sys::SetFileDialogScript(nullptr);
-        SetDllDirectoryA(nullptr);
-    }
+    void TearDown() override { SetDllDirectoryA(nullptr); }
 
     void ExpectBox(size_t index, const std::string& text, const std::string& caption, UINT type, HWND owner)
     {
@@ -88,10 +64,11 @@ protected:
         ASSERT_TRUE(SetDllDirectoryA(program.Dir().c_str()));
     }
 
-    std::vector<fw::MessageBoxRequest> boxes_;
-    std::deque<int> answers_;
-    std::vector<sys::FileDialogRequest> dialogs_;
-    std::deque<std::optional<std::string>> chosen_;
+    themes_test::ScriptedDialogs scripted_;
+    std::vector<fw::MessageBoxRequest>& boxes_ = scripted_.boxes;
+    std::deque<int>& answers_ = scripted_.answers;
+    std::vector<sys::FileDialogRequest>& dialogs_ = scripted_.dialogs;
+    std::deque<std::optional<std::string>>& chosen_ = scripted_.chosen;
 };
 
 } // namespace
@@ -136,23 +113,22 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
 
     // Program B: the other café, its own templates, icon layouts and sync directories.
     Cafe b;
-    storage::SharedLists& lists = storage::TheSharedLists();
-    lists = b.desk.lists;
+    storage::SharedLists& lists = b.lists;
     lists.noticeTemplates[0].name = "乙的公告模板";
     lists.weatherTemplates[1].lines = {"乙的天气|#000000|9|B"};
     lists.syncDirectories = {"乙的同步目录"};
     lists.iconLayouts.begin()->second.name = "乙的坐标";
-    ASSERT_TRUE(storage::TheDeskIni().saveAll(b.desk.settings, lists, "", -1));
+    ASSERT_TRUE(storage::TheDeskIni().saveAll(b.settings, lists, "", -1));
     const storage::SharedLists listsBefore = lists;
-    const storage::DesktopConfig before = *b.desk.settings.table.partitions[1];
+    const storage::DesktopConfig before = *b.settings.table.partitions[1];
     InstallRuntime(b.program);
-    FakeConfigWindow windowB(b.desk.settings, lists, 1);
+    FakeConfigWindow windowB(b.settings, lists, 1);
 
     boxes_.clear();
     dialogs_.clear();
     answers_ = {IDNO, IDYES};
     chosen_ = {package};
-    themes::ImportTheme(windowB.Handle(), b.desk.settings, 1);
+    themes::ImportTheme(windowB.Handle(), b.settings, 1);
 
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(0, kAskExportFirst, kCaption, kQuestion, windowB.Handle());
@@ -162,7 +138,7 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     EXPECT_EQ("lyp文件(*.lyp)|*.lyp", dialogs_[0].filter);
     EXPECT_EQ(b.program / "主题", dialogs_[0].initialDir);
     EXPECT_TRUE(windowB.savePaths.empty());
-    const storage::DesktopConfig& imported = *b.desk.settings.table.partitions[1];
+    const storage::DesktopConfig& imported = *b.settings.table.partitions[1];
     EXPECT_EQ(std::vector<const void*>{&imported}, windowB.reloadedRecords);
     EXPECT_EQ("RunDesk\t" + imported.name + "\r\n", testing_support::RecordedRuntimeCalls(b.program.Dir()));
 
@@ -181,7 +157,7 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     storage::DeskSettings saved;
     storage::SharedLists savedLists;
     ASSERT_TRUE(storage::TheDeskIni().LoadEverything(saved, savedLists));
-    EXPECT_EQ("", storage_test::DifferenceOf(b.desk.settings, saved));
+    EXPECT_EQ("", storage_test::DifferenceOf(b.settings, saved));
     EXPECT_EQ("", storage_test::DifferenceOf(lists, savedLists));
 
     for (size_t i = 0; i < pictures.size(); ++i)
@@ -194,7 +170,7 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
 TEST_F(ThemeActionsTest, ExportGivesThePackageItsExtension)
 {
     Cafe cafe;
-    FakeConfigWindow window(cafe.desk.settings, cafe.desk.lists, 0);
+    FakeConfigWindow window(cafe.settings, cafe.lists, 0);
     const std::pair<const char*, const char*> cases[] = {
         {"主题\\夏日", "主题\\夏日.lyp"}, {"主题\\夏日.lyp", "主题\\夏日.lyp"}, {"主题\\冬日.LYP", "主题\\冬日.LYP"},
         {"主题\\a.lyp.bak", "主题\\a.lyp.bak.lyp"}};
@@ -202,12 +178,12 @@ TEST_F(ThemeActionsTest, ExportGivesThePackageItsExtension)
     for (const auto& [chosen, written] : cases) {
         DeleteFileA((cafe.program / written).c_str());
         chosen_ = {cafe.program / chosen};
-        EXPECT_EQ(themes::ExportResult::kDone, themes::ChooseAndWritePackage(window.Handle(), *cafe.desk.settings.table.partitions[0]));
+        EXPECT_EQ(themes::ExportResult::kDone, themes::ChooseAndWritePackage(window.Handle(), *cafe.settings.table.partitions[0]));
         EXPECT_TRUE(PathExists(cafe.program / written)) << chosen;
     }
     // Cancelled: nothing is saved, written or said.
     const size_t saves = window.savePaths.size();
-    themes::ExportTheme(window.Handle(), *cafe.desk.settings.table.partitions[0]);
+    themes::ExportTheme(window.Handle(), *cafe.settings.table.partitions[0]);
     EXPECT_EQ(saves, window.savePaths.size());
     EXPECT_TRUE(boxes_.empty());
 }
@@ -216,9 +192,9 @@ TEST_F(ThemeActionsTest, AFailedExportSaysSoAndLeavesNoPackage)
 {
     Cafe cafe;
     CreateDirectoryA((cafe.program / "主题").c_str(), nullptr);
-    storage::DesktopConfig& partition = *cafe.desk.settings.table.partitions[0];
-    FakeConfigWindow window(cafe.desk.settings, cafe.desk.lists, 0);
-    FakeConfigWindow savesNothing(cafe.desk.settings, cafe.desk.lists, 7); // no partition 7 to write
+    storage::DesktopConfig& partition = *cafe.settings.table.partitions[0];
+    FakeConfigWindow window(cafe.settings, cafe.lists, 0);
+    FakeConfigWindow savesNothing(cafe.settings, cafe.lists, 7); // no partition 7 to write
     const struct {
         const char* what;
         HWND window;
@@ -242,12 +218,12 @@ TEST_F(ThemeActionsTest, ImportCanExportTheCurrentConfigurationFirst)
 {
     Cafe cafe;
     CreateDirectoryA((cafe.program / "主题").c_str(), nullptr);
-    FakeConfigWindow window(cafe.desk.settings, cafe.desk.lists, 0);
+    FakeConfigWindow window(cafe.settings, cafe.lists, 0);
     const std::string package = MakePackage(cafe.program / "主题\\新.lyp");
 
     answers_ = {IDYES, IDNO, IDNO};
     chosen_ = {cafe.program / "主题\\备份", package};
-    themes::ImportTheme(window.Handle(), cafe.desk.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, 0);
     ASSERT_EQ(2u, dialogs_.size());
     EXPECT_TRUE(dialogs_[0].save);
     EXPECT_FALSE(dialogs_[1].save);
@@ -267,11 +243,11 @@ TEST_F(ThemeActionsTest, ImportCanExportTheCurrentConfigurationFirst)
 TEST_F(ThemeActionsTest, ImportStopsWhenTheExportBeforeItFails)
 {
     Cafe cafe;
-    FakeConfigWindow window(cafe.desk.settings, cafe.desk.lists, 0);
+    FakeConfigWindow window(cafe.settings, cafe.lists, 0);
     const std::string package = MakePackage(cafe.program / "新.lyp");
     answers_ = {IDYES};
     chosen_ = {cafe.program / "没有的目录\\备份", package};
-    themes::ImportTheme(window.Handle(), cafe.desk.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, 0);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "主题包导出失败！", "提示", MB_OK | MB_ICONWARNING, window.Handle());
     EXPECT_EQ(1u, dialogs_.size()) << "the package was asked for after the failed export";
@@ -281,11 +257,11 @@ TEST_F(ThemeActionsTest, ImportStopsWhenTheExportBeforeItFails)
 TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
 {
     Cafe cafe;
-    FakeConfigWindow window(cafe.desk.settings, cafe.desk.lists, 0);
+    FakeConfigWindow window(cafe.settings, cafe.lists, 0);
     WriteFileBytes(cafe.program / "假的.lyp", "[分区配置]\r\n");
     answers_ = {IDNO};
     chosen_ = {cafe.program / "假的.lyp"};
-    themes::ImportTheme(window.Handle(), cafe.desk.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, 0);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "所选文件不是有效的主题包。\r\n主题未导入，现有的设置和图片均未改变。", kCaption,
               MB_OK | MB_ICONERROR, window.Handle());
@@ -299,7 +275,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     boxes_.clear();
     answers_ = {IDNO};
     chosen_ = {package};
-    themes::ImportTheme(window.Handle(), cafe.desk.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, 0);
     CloseHandle(reader);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。", kCaption, MB_OK | MB_ICONERROR,
@@ -310,7 +286,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     // No package chosen: nothing more is asked.
     boxes_.clear();
     answers_ = {IDNO};
-    themes::ImportTheme(window.Handle(), cafe.desk.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, 0);
     EXPECT_EQ(1u, boxes_.size());
     cafe.ExpectUnchanged();
 }

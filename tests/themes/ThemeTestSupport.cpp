@@ -244,10 +244,13 @@ std::string SampleManifest()
     return ReadFileBytes(dir / "m.ini");
 }
 
-Cafe::Cafe()
+Cafe::Cafe() : lists(storage::TheSharedLists())
 {
-    FillSample(desk);
-    EXPECT_TRUE(storage::TheDeskIni().saveAll(desk.settings, desk.lists, "", -1));
+    Desk sample;
+    FillSample(sample);
+    settings = std::move(sample.settings);
+    lists = std::move(sample.lists);
+    EXPECT_TRUE(storage::TheDeskIni().saveAll(settings, lists, "", -1));
     for (const char* file : {"配置程序.exe", "desk.dll", "desk.exe", "deskupdate.exe", "update\\deskUpdate.exe"})
         program.Put(file, std::string("the program's own ") + file);
     program.Put("壁纸\\01.jpg", "the old wallpaper");
@@ -276,10 +279,36 @@ void Cafe::ExpectUnchanged() const
 {
     Desk original;
     FillSample(original);
-    EXPECT_EQ("", storage_test::DifferenceOf(original.settings, desk.settings));
-    EXPECT_EQ("", storage_test::DifferenceOf(original.lists, desk.lists));
+    EXPECT_EQ("", storage_test::DifferenceOf(original.settings, settings));
+    EXPECT_EQ("", storage_test::DifferenceOf(original.lists, lists));
     EXPECT_TRUE(deskIni == ReadFileBytes(program / "desk.ini")) << "desk.ini changed";
     EXPECT_EQ("the old wallpaper", ReadFileBytes(program / "壁纸\\01.jpg"));
+}
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    fw::SetMessageBoxScript([this](const fw::MessageBoxRequest& box) {
+        boxes.push_back(box);
+        if (answers.empty())
+            return IDOK;
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+    sys::SetFileDialogScript([this](const sys::FileDialogRequest& request) -> std::optional<std::string> {
+        dialogs.push_back(request);
+        if (chosen.empty())
+            return std::nullopt;
+        const std::optional<std::string> path = chosen.front();
+        chosen.pop_front();
+        return path;
+    });
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    fw::SetMessageBoxScript(nullptr);
+    sys::SetFileDialogScript(nullptr);
 }
 
 } // namespace themes_test

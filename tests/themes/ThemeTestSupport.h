@@ -4,10 +4,13 @@
 // for the configuration window.
 #include <windows.h>
 
+#include "framework/MessageBox.h"
+#include "icons/system/FileDialogs.h"
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
 #include "support/Scratch.h"
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -103,8 +106,8 @@ struct Desk {
 std::string SampleManifest();
 
 // A café's program directory: desk.ini with the sample configuration's first two
-// partitions, the program's own files, and a wallpaper 壁纸\01.jpg that packages may
-// replace.
+// partitions (their shared lists are the program's, TheSharedLists()), the program's own
+// files, and a wallpaper 壁纸\01.jpg that packages may replace.
 struct Cafe {
     Cafe();
     static void FillSample(Desk& desk);
@@ -114,8 +117,21 @@ struct Cafe {
     void ExpectUnchanged() const;
 
     ProgramDir program;
-    Desk desk;
+    storage::DeskSettings settings;
+    storage::SharedLists& lists;
     std::string deskIni;
+};
+
+// Message boxes and file dialogs answered in turn from queues (OK, and cancel, once a
+// queue is empty), with what they were asked, while the object lives.
+class ScriptedDialogs {
+public:
+    ScriptedDialogs();
+    ~ScriptedDialogs();
+    std::vector<fw::MessageBoxRequest> boxes;
+    std::deque<int> answers;
+    std::vector<sys::FileDialogRequest> dialogs;
+    std::deque<std::optional<std::string>> chosen;
 };
 
 // The deflate stream zlib makes of `bytes`, without header (as ZIP entries hold it).
