@@ -52,7 +52,7 @@ int Ask(HWND owner, const std::string& question)
 
 } // namespace
 
-void ImportTheme(HWND configWindow, storage::DeskSettings& settings, int index)
+void ImportTheme(HWND configWindow, storage::DeskSettings& settings, storage::SharedLists& lists, int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= settings.table.partitions.size())
         return;
@@ -67,7 +67,7 @@ void ImportTheme(HWND configWindow, storage::DeskSettings& settings, int index)
     std::string package;
     if (!sys::ChooseOpenFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), package, configWindow, true))
         return;
-    const ImportResult result = ImportPackage(package, settings, storage::TheSharedLists(), index);
+    const ImportResult result = ImportPackage(package, settings, lists, index);
     if (result.status == ImportStatus::kNotSaved) {
         program::ReportSaveFailure(configWindow);
         return;

@@ -36,9 +36,10 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
                            int index);
 
 // The button: offers to export the current configuration first, asks for the package,
-// imports it into the program's shared lists and desk.ini, has the configuration window
-// reload its pages, says how many entries were left out, and offers the test run. A
-// refusal says why and that nothing changed.
-void ImportTheme(HWND configWindow, storage::DeskSettings& settings, int index);
+// imports it (ImportPackage), has the configuration window reload its pages
+// (WM_RELOAD_PAGES), says how many entries were left out, and offers the test run. A
+// refusal says why and that nothing changed. `settings` and `lists` are the ones the
+// window edits and saves.
+void ImportTheme(HWND configWindow, storage::DeskSettings& settings, storage::SharedLists& lists, int index);
 
 } // namespace themes

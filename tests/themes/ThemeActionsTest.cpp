@@ -128,7 +128,7 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     dialogs_.clear();
     answers_ = {IDNO, IDYES};
     chosen_ = {package};
-    themes::ImportTheme(windowB.Handle(), b.settings, 1);
+    themes::ImportTheme(windowB.Handle(), b.settings, b.lists, 1);
 
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(0, kAskExportFirst, kCaption, kQuestion, windowB.Handle());
@@ -223,7 +223,7 @@ TEST_F(ThemeActionsTest, ImportCanExportTheCurrentConfigurationFirst)
 
     answers_ = {IDYES, IDNO, IDNO};
     chosen_ = {cafe.program / "主题\\备份", package};
-    themes::ImportTheme(window.Handle(), cafe.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
     ASSERT_EQ(2u, dialogs_.size());
     EXPECT_TRUE(dialogs_[0].save);
     EXPECT_FALSE(dialogs_[1].save);
@@ -247,7 +247,7 @@ TEST_F(ThemeActionsTest, ImportStopsWhenTheExportBeforeItFails)
     const std::string package = MakePackage(cafe.program / "新.lyp");
     answers_ = {IDYES};
     chosen_ = {cafe.program / "没有的目录\\备份", package};
-    themes::ImportTheme(window.Handle(), cafe.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "主题包导出失败！", "提示", MB_OK | MB_ICONWARNING, window.Handle());
     EXPECT_EQ(1u, dialogs_.size()) << "the package was asked for after the failed export";
@@ -261,7 +261,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     WriteFileBytes(cafe.program / "假的.lyp", "[分区配置]\r\n");
     answers_ = {IDNO};
     chosen_ = {cafe.program / "假的.lyp"};
-    themes::ImportTheme(window.Handle(), cafe.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "所选文件不是有效的主题包。\r\n主题未导入，现有的设置和图片均未改变。", kCaption,
               MB_OK | MB_ICONERROR, window.Handle());
@@ -275,7 +275,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     boxes_.clear();
     answers_ = {IDNO};
     chosen_ = {package};
-    themes::ImportTheme(window.Handle(), cafe.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
     CloseHandle(reader);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。", kCaption, MB_OK | MB_ICONERROR,
@@ -286,7 +286,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     // No package chosen: nothing more is asked.
     boxes_.clear();
     answers_ = {IDNO};
-    themes::ImportTheme(window.Handle(), cafe.settings, 0);
+    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
     EXPECT_EQ(1u, boxes_.size());
     cafe.ExpectUnchanged();
 }

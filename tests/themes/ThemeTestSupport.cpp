@@ -244,7 +244,7 @@ std::string SampleManifest()
     return ReadFileBytes(dir / "m.ini");
 }
 
-Cafe::Cafe() : lists(storage::TheSharedLists())
+Cafe::Cafe()
 {
     Desk sample;
     FillSample(sample);

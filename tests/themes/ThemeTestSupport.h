@@ -106,8 +106,8 @@ struct Desk {
 std::string SampleManifest();
 
 // A café's program directory: desk.ini with the sample configuration's first two
-// partitions (their shared lists are the program's, TheSharedLists()), the program's own
-// files, and a wallpaper 壁纸\01.jpg that packages may replace.
+// partitions and its lists, the program's own files, and a wallpaper 壁纸\01.jpg that
+// packages may replace.
 struct Cafe {
     Cafe();
     static void FillSample(Desk& desk);
@@ -118,7 +118,7 @@ struct Cafe {
 
     ProgramDir program;
     storage::DeskSettings settings;
-    storage::SharedLists& lists;
+    storage::SharedLists lists;
     std::string deskIni;
 };
 
