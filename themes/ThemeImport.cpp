@@ -1,11 +1,11 @@
 // The import button's questions and messages around ImportPackage.
 #include "themes/ThemeImport.h"
 
+#include "app/program/Caption.h"
 #include "app/program/ProgramFiles.h"
 #include "app/program/SaveFailure.h"
-#include "app/program/Caption.h"
-#include "framework/MessageBox.h"
 #include "editor/pagekit/PageMessages.h"
+#include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "icons/system/FileDialogs.h"
 #include "runtime/DeskRuntime.h"
