@@ -75,6 +75,7 @@ const fw::MessageMap& CArearCfgDlg::Messages() const
         fw::OnCommand(IDC_CONFIG_SAVE, BN_CLICKED, &CArearCfgDlg::OnSaveClicked),
         fw::OnNotify(IDC_CONFIG_TABS, TCN_SELCHANGE, &CArearCfgDlg::OnTabChanged),
         fw::OnMessage(WM_SAVE_CONFIG, &CArearCfgDlg::OnSaveConfig),
+        fw::OnMessage(WM_RELOAD_PAGES, &CArearCfgDlg::OnReloadPages),
     });
     return map;
 }
@@ -109,6 +110,7 @@ BOOL CArearCfgDlg::OnInitDialog()
 void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
 {
     m_global.Bind(config.skin, config.wallpaper, m_hWnd, m_index);
+    m_global.BindThemes(m_settings, m_lists);
     m_global.Load();
     m_title.Bind(config.nameBar);
     m_title.Load();
@@ -199,6 +201,13 @@ LRESULT CArearCfgDlg::OnSaveConfig(WPARAM pathArgument, LPARAM)
         fw::ShowMessageBox(m_hWnd, kAskTestRun, program::kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
         runtime::RunDesk(Config().name);
     return TRUE;
+}
+
+// The theme import changed the partition's record: every page shows it again.
+LRESULT CArearCfgDlg::OnReloadPages(WPARAM, LPARAM)
+{
+    ReloadAllPages(Config());
+    return 0;
 }
 
 } // namespace editor

@@ -52,6 +52,7 @@ private:
 
     void OnSaveClicked();
     LRESULT OnSaveConfig(WPARAM path, LPARAM);
+    LRESULT OnReloadPages(WPARAM, LPARAM);
     void OnTabChanged(NMHDR&);
 
     storage::DeskSettings& m_settings;

@@ -3,6 +3,8 @@
 #include "app/program/ProgramFiles.h"
 #include "icons/system/FileDialogs.h"
 #include "resources/ResourceIds.h"
+#include "themes/ThemeExport.h"
+#include "themes/ThemeImport.h"
 
 namespace editor {
 
@@ -23,6 +25,12 @@ void CGlobalDlg::Bind(storage::SkinSettings& skin, storage::WallpaperSettings& w
     m_index = index;
 }
 
+void CGlobalDlg::BindThemes(storage::DeskSettings& settings, storage::SharedLists& lists)
+{
+    m_settings = &settings;
+    m_lists = &lists;
+}
+
 void CGlobalDlg::DoExchange(Exchange& x)
 {
     x.Choice(IDC_GLOBAL_STYLE, kStyles, m_skin->skinName);
@@ -41,6 +49,8 @@ const fw::MessageMap& CGlobalDlg::Messages() const
 {
     static const fw::MessageMap map(CPage::Messages(), {
         fw::OnCommand(IDC_GLOBAL_CHOOSE_WALLPAPER, BN_CLICKED, &CGlobalDlg::OnChooseWallpaper),
+        fw::OnCommand(IDC_GLOBAL_THEME_EXPORT, BN_CLICKED, &CGlobalDlg::OnThemeExport),
+        fw::OnCommand(IDC_GLOBAL_THEME_IMPORT, BN_CLICKED, &CGlobalDlg::OnThemeImport),
     });
     return map;
 }
@@ -51,6 +61,25 @@ void CGlobalDlg::OnChooseWallpaper()
     if (sys::ChooseOpenFile(kWallpaperFilter, program::ProgramPath(program::names::kWallpaperDir), name, m_hWnd,
                             false))
         SetItemText(IDC_GLOBAL_FIXED_WALLPAPER, name);
+}
+
+storage::DesktopConfig* CGlobalDlg::ThemePartition() const
+{
+    if (!m_settings || !m_lists || m_index < 0 || static_cast<size_t>(m_index) >= m_settings->table.partitions.size())
+        return nullptr;
+    return m_settings->table.partitions[m_index].get();
+}
+
+void CGlobalDlg::OnThemeExport()
+{
+    if (storage::DesktopConfig* partition = ThemePartition())
+        themes::ExportTheme(m_configWindow, *partition);
+}
+
+void CGlobalDlg::OnThemeImport()
+{
+    if (ThemePartition())
+        themes::ImportTheme(m_configWindow, *m_settings, *m_lists, m_index);
 }
 
 } // namespace editor

@@ -2,7 +2,9 @@
 // The page "全局设置": the text shadow every desktop text shares, where the wallpaper comes
 // from, and the theme package buttons.
 #include "editor/pagekit/Page.h"
+#include "storage/DeskSettings.h"
 #include "storage/DisplaySettings.h"
+#include "storage/SharedLists.h"
 
 namespace editor {
 
@@ -12,6 +14,8 @@ public:
 
     // The theme package actions work on the configuration window and the partition index.
     void Bind(storage::SkinSettings& skin, storage::WallpaperSettings& wallpaper, HWND configWindow, int index);
+    // ... and on the configuration list and shared lists the window edits and saves.
+    void BindThemes(storage::DeskSettings& settings, storage::SharedLists& lists);
     bool IsBound() const override { return m_skin && m_wallpaper; }
 
 protected:
@@ -20,11 +24,17 @@ protected:
 
 private:
     void OnChooseWallpaper();
+    void OnThemeExport();
+    void OnThemeImport();
+    // The partition the theme actions work on, or nullptr while they are unbound.
+    storage::DesktopConfig* ThemePartition() const;
 
     storage::SkinSettings* m_skin = nullptr;
     storage::WallpaperSettings* m_wallpaper = nullptr;
     HWND m_configWindow = nullptr;
     int m_index = -1;
+    storage::DeskSettings* m_settings = nullptr;
+    storage::SharedLists* m_lists = nullptr;
 };
 
 } // namespace editor

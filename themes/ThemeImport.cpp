@@ -78,7 +78,7 @@ void ImportTheme(HWND configWindow, storage::DeskSettings& settings, storage::Sh
         return;
     }
 
-    SendMessageA(configWindow, editor::WM_RELOAD_PAGES, 0, reinterpret_cast<LPARAM>(&partition));
+    SendMessageA(configWindow, editor::WM_RELOAD_PAGES, 0, 0);
     if (result.skipped > 0)
         fw::ShowMessageBox(configWindow, text::Format(kSkipped, result.skipped), program::kCaption,
                            MB_OK | MB_ICONEXCLAMATION);

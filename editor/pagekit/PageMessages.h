@@ -11,8 +11,8 @@ enum PageMessage : UINT {
     // windows send it to the configuration window (theme export, icon page).
     WM_SAVE_CONFIG = 0x2B1A,
 
-    // To the configuration window: show the record again on every page, after the theme
-    // import changed it. WPARAM: 0. LPARAM: the record (const storage::DesktopConfig*).
+    // To the configuration window: show its partition's record again on every page, after
+    // the theme import changed it. WPARAM, LPARAM: 0.
     WM_RELOAD_PAGES = WM_APP + 2,
 };
 

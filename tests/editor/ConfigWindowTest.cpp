@@ -1,16 +1,19 @@
 // The configuration window opened modally in-process on a desk.ini in a scratch program
 // directory, with the recording desk.dll: its tabs and pages, the save with and without a
-// path, a failed save, a refused text, and the keys that close or do not close it.
+// path, a failed save, a refused text, the keys that close or do not close it, and the
+// global page's theme buttons.
 #include "PageTestSupport.h"
 
 #include "editor/ArearCfgDlg.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/Wnd.h"
+#include "icons/system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 #include "storage/DeskIni.h"
 #include "storage/IniFile.h"
 #include "support/ModalSteps.h"
 #include "support/ProgramDirProbe.h"
+#include "themes/Packer.h"
 
 #include <commctrl.h>
 
@@ -226,6 +229,59 @@ TEST_F(ConfigWindowTest, ABarInAJoinedTextIsRefusedOnItsPageAndNothingIsWritten)
 }
 
 // Enter closes nothing; Escape closes the window except on the pages that swallow it.
+// Export: what the pages hold, unsaved, goes into the package. Import: a package made
+// elsewhere comes into the partition, the pages show it, and the test run is offered.
+TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
+{
+    ASSERT_TRUE(CreateDirectoryA((dir_ / "主题").c_str(), nullptr));
+    // A package of another café, whose style width is 444.
+    testing_support::ScratchDir other;
+    storage::DeskSettings otherSettings;
+    storage::SharedLists otherLists;
+    ASSERT_TRUE(storage::DeskIni(other / "desk.ini").Reload(otherSettings, otherLists));
+    otherSettings.table.partitions[0]->skin.styleWidth = 444;
+    ASSERT_TRUE(CreateDirectoryA((other / "Packet").c_str(), nullptr));
+    ASSERT_TRUE(storage::DeskIni(other / "desk.ini")
+                    .saveAll(otherSettings, otherLists, other / "Packet\\lyzmPacket.ini", 0));
+    ASSERT_TRUE(themes::PackFolder(other / "Packet", dir_ / "主题\\别家.lyp"));
+
+    std::deque<std::string> chosen = {dir_ / "主题\\导出", dir_ / "主题\\别家.lyp"};
+    sys::SetFileDialogScript([&](const sys::FileDialogRequest&) -> std::optional<std::string> {
+        const std::string path = chosen.front();
+        chosen.pop_front();
+        return path;
+    });
+    auto press = [](HWND page, int id) { SendMessageA(GetDlgItem(page, id), BM_CLICK, 0, 0); };
+    Run({[&](editor::CArearCfgDlg& w) {
+             SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "333");
+             press(Page(w, 0), IDC_GLOBAL_THEME_EXPORT);
+             ASSERT_EQ(boxes_.size(), 1u);
+             EXPECT_EQ(boxes_[0].text, "主题包导出成功！");
+             EXPECT_EQ(boxes_[0].owner, w.m_hWnd);
+             testing_support::ScratchDir unpacked;
+             const themes::UnpackResult package = themes::Unpack(
+                 dir_ / "主题\\导出.lyp", unpacked / "out", [](const std::wstring& name) -> std::optional<std::string> {
+                     if (name == L"lyzmPacket.ini")
+                         return std::string("lyzmPacket.ini");
+                     return std::nullopt;
+                 });
+             ASSERT_EQ(package.written.size(), 1u);
+             EXPECT_EQ(storage::LoadIniFile(unpacked / "out\\lyzmPacket.ini").Get("Desk_游戏区", "风格宽度"), "333");
+         },
+         [&](editor::CArearCfgDlg& w) {
+             boxes_.clear();
+             answers_ = {IDNO, IDYES};
+             press(Page(w, 0), IDC_GLOBAL_THEME_IMPORT);
+             ASSERT_EQ(boxes_.size(), 2u);
+             EXPECT_EQ(boxes_[0].text, "导入主题将覆盖现有设置，是否保存当前配置？");
+             EXPECT_EQ(boxes_[1].text, kAskTestRun);
+             EXPECT_EQ(Text(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH), "444") << "the pages were not reloaded";
+             EXPECT_EQ(Value("Desk_游戏区", "风格宽度"), "444");
+             EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "RunDesk\t游戏区\r\n");
+         }});
+    sys::SetFileDialogScript(nullptr);
+}
+
 TEST_F(ConfigWindowTest, KeysCloseTheWindowOnlyWhereThePageLetsThem)
 {
     struct Case {

@@ -189,11 +189,11 @@ TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
         if (!c.imports) {
             cafe.ExpectUnchanged();
             EXPECT_FALSE(PathExists(cafe.program / "壁纸\\good.jpg"));
-            EXPECT_TRUE(window.reloadedRecords.empty());
+            EXPECT_EQ(0, window.reloads);
             continue;
         }
         const storage::DesktopConfig& imported = *cafe.settings.table.partitions[0];
-        EXPECT_EQ(std::vector<const void*>{&imported}, window.reloadedRecords);
+        EXPECT_EQ(1, window.reloads);
         EXPECT_EQ(storage_test::SamplePartition(2)->slogan.text, imported.slogan.text);
         storage::DeskSettings saved;
         ASSERT_TRUE(storage::TheDeskIni().LoadAll(saved));

@@ -139,7 +139,7 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     EXPECT_EQ(b.program / "主题", dialogs_[0].initialDir);
     EXPECT_TRUE(windowB.savePaths.empty());
     const storage::DesktopConfig& imported = *b.settings.table.partitions[1];
-    EXPECT_EQ(std::vector<const void*>{&imported}, windowB.reloadedRecords);
+    EXPECT_EQ(1, windowB.reloads);
     EXPECT_EQ("RunDesk\t" + imported.name + "\r\n", testing_support::RecordedRuntimeCalls(b.program.Dir()));
 
     // The display settings of A's partition, B's header and other functions.
@@ -265,7 +265,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "所选文件不是有效的主题包。\r\n主题未导入，现有的设置和图片均未改变。", kCaption,
               MB_OK | MB_ICONERROR, window.Handle());
-    EXPECT_TRUE(window.reloadedRecords.empty());
+    EXPECT_EQ(0, window.reloads);
     cafe.ExpectUnchanged();
 
     // A desk.ini that cannot be replaced: the program's one message for a failed save.
@@ -280,7 +280,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。", kCaption, MB_OK | MB_ICONERROR,
               window.Handle());
-    EXPECT_TRUE(window.reloadedRecords.empty());
+    EXPECT_EQ(0, window.reloads);
     cafe.ExpectUnchanged();
 
     // No package chosen: nothing more is asked.

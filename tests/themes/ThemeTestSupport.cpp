@@ -229,7 +229,7 @@ LRESULT CALLBACK FakeConfigWindow::Procedure(HWND hwnd, UINT message, WPARAM wPa
         return 0;
     }
     if (self && message == editor::WM_RELOAD_PAGES) {
-        self->reloadedRecords.push_back(reinterpret_cast<const void*>(lParam));
+        ++self->reloads;
         return 0;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);

@@ -77,7 +77,7 @@ private:
 
 // Stands in for the configuration window: the save message writes the whole
 // configuration (with a path, that file with the partition at `index` only), and the
-// reload message is counted, with the record it named.
+// reload message is counted.
 class FakeConfigWindow {
 public:
     FakeConfigWindow(storage::DeskSettings& settings, storage::SharedLists& lists, int index);
@@ -85,7 +85,7 @@ public:
     HWND Handle() const { return hwnd_; }
 
     std::vector<std::string> savePaths;    // every save message's path ("" for none)
-    std::vector<const void*> reloadedRecords;
+    int reloads = 0;
     // Runs before each save, as the pages storing their controls would.
     std::function<void()> beforeSave;
 
