@@ -14,8 +14,34 @@ bool IsDotEntry(const char* name)
     return lstrcmpA(name, ".") == 0 || lstrcmpA(name, "..") == 0;
 }
 
+bool IsLink(DWORD attributes)
+{
+    return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// Removes a junction or symbolic link itself, never what it points at. Opened as a link it
+// is deleted through its handle. A system that opens the target even so (Wine with a Linux
+// link) shows no reparse point on the handle: then nothing is deleted and the link stays.
+bool RemoveLink(const std::string& path)
+{
+    HANDLE link = CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (link == INVALID_HANDLE_VALUE)
+        return false;
+    bool removed = false;
+    FILE_ATTRIBUTE_TAG_INFO tag = {};
+    if (GetFileInformationByHandleEx(link, FileAttributeTagInfo, &tag, sizeof tag) && IsLink(tag.FileAttributes)) {
+        FILE_DISPOSITION_INFO dispose = {TRUE};
+        removed = SetFileInformationByHandle(link, FileDispositionInfo, &dispose, sizeof dispose) != FALSE;
+    }
+    CloseHandle(link);
+    return removed;
+}
+
 // Deletes everything below `dir`; the walk both DeleteTree and EmptyDirectory share.
-// A read-only file cannot be deleted, so every entry's attributes are cleared first.
+// A read-only file cannot be deleted, so every entry's attributes are cleared first. A
+// link is an entry of its own: the walk never enters it.
 bool RemoveContents(const std::string& dir, const std::string& pattern)
 {
     WIN32_FIND_DATAA entry;
@@ -26,6 +52,10 @@ bool RemoveContents(const std::string& dir, const std::string& pattern)
         if (IsDotEntry(entry.cFileName))
             continue;
         std::string path = dir + "\\" + entry.cFileName;
+        if (IsLink(entry.dwFileAttributes)) {
+            RemoveLink(path);
+            continue;
+        }
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             DeleteTree(path);
@@ -60,6 +90,9 @@ bool FileExists(const std::string& path)
 
 bool DeleteTree(const std::string& dir)
 {
+    DWORD attributes = GetFileAttributesA(dir.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && IsLink(attributes))
+        return RemoveLink(dir);
     RemoveContents(dir, "\\*");
     return RemoveDirectoryA(dir.c_str()) != FALSE;
 }
@@ -87,6 +120,8 @@ bool CopyTree(const std::string& source, const std::string& target)
             continue;
         std::string from = source + "\\" + entry.cFileName;
         std::string to = target + "\\" + entry.cFileName;
+        if (IsLink(entry.dwFileAttributes))
+            continue; // a link may lead anywhere, even back up the tree
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             copiedAll = CopyTree(from, to) && copiedAll;
         else

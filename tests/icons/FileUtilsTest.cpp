@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "app/program/ProgramFiles.h"
+#include "support/DirectoryLink.h"
 #include "support/Scratch.h"
 
 namespace {
 
+using testing_support::DirectoryLink;
 using testing_support::PathExists;
 using testing_support::ReadFileBytes;
 using testing_support::ScratchDir;
@@ -170,6 +172,78 @@ TEST(FileUtilsTest, CopyTreeReportsAFailedCopy)
     EXPECT_FALSE(sys::CopyTree(source, target));
     EXPECT_EQ("b", ReadFileBytes(target + "\\b.txt"));
     EXPECT_FALSE(sys::CopyTree(scratch / "没有", target));
+}
+
+// What links point at in the tests below: a directory with content and an empty one,
+// beside the tree, never below it.
+struct LinkTargets {
+    explicit LinkTargets(const ScratchDir& scratch) : full(scratch / "外面"), empty(scratch / "空的外面")
+    {
+        EXPECT_TRUE(CreateDirectoryA(full.c_str(), nullptr));
+        WriteFileBytes(full + "\\珍贵.txt", "keep me");
+        EXPECT_TRUE(CreateDirectoryA(empty.c_str(), nullptr));
+    }
+    void ExpectUntouched() const
+    {
+        EXPECT_EQ("keep me", ReadFileBytes(full + "\\珍贵.txt"));
+        EXPECT_TRUE(sys::IsDirectory(empty));
+    }
+    std::string full, empty;
+};
+
+TEST(FileUtilsTest, DeletingATreeNeverReachesWhatItsLinksPointAt)
+{
+    ScratchDir scratch;
+    LinkTargets targets(scratch);
+    std::string tree = scratch / "树";
+    MakeTree(tree);
+    DirectoryLink toFull(tree + "\\链接", targets.full);
+    DirectoryLink toEmpty(tree + "\\淺\\空链接", targets.empty);
+    DirectoryLink up(tree + "\\淺\\上一级", tree);
+
+    sys::DeleteTree(tree);
+    targets.ExpectUntouched();
+    // Everything that is not a link is gone. Windows removes the links too; Wine cannot
+    // remove a Linux link through the file functions, so there they and the directories
+    // holding them stay.
+    EXPECT_FALSE(PathExists(tree + "\\a.txt"));
+    EXPECT_FALSE(PathExists(tree + "\\淺\\東.txt"));
+    EXPECT_FALSE(PathExists(tree + "\\淺\\深"));
+
+    MakeTree(scratch / "Packet");
+    DirectoryLink inPacket(scratch / "Packet\\链接", targets.full);
+    EXPECT_TRUE(sys::EmptyDirectory(scratch / "Packet"));
+    targets.ExpectUntouched();
+    EXPECT_FALSE(PathExists(scratch / "Packet\\a.txt"));
+}
+
+TEST(FileUtilsTest, DeleteTreeOfALinkLeavesItsTarget)
+{
+    ScratchDir scratch;
+    LinkTargets targets(scratch);
+    DirectoryLink link(scratch / "同步目录", targets.full);
+
+    sys::DeleteTree(scratch / "同步目录");
+    targets.ExpectUntouched();
+}
+
+TEST(FileUtilsTest, CopyTreeSkipsLinksEvenOneBackUpTheTree)
+{
+    ScratchDir scratch;
+    LinkTargets targets(scratch);
+    std::string desktop = scratch / "桌面";
+    MakeTree(desktop);
+    DirectoryLink toFull(desktop + "\\链接", targets.full);
+    DirectoryLink up(desktop + "\\淺\\上一级", desktop);
+
+    std::string copy = scratch / "副本";
+    EXPECT_TRUE(sys::CopyTree(desktop, copy));
+    EXPECT_EQ("a", ReadFileBytes(copy + "\\a.txt"));
+    EXPECT_EQ("east", ReadFileBytes(copy + "\\淺\\東.txt"));
+    EXPECT_EQ(std::string("\0\1\2", 3), ReadFileBytes(copy + "\\淺\\深\\deep.bin"));
+    EXPECT_FALSE(PathExists(copy + "\\链接"));
+    EXPECT_FALSE(PathExists(copy + "\\淺\\上一级"));
+    targets.ExpectUntouched();
 }
 
 // ListNames reads below the program directory, so the fixture points it at a scratch one.

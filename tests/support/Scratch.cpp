@@ -17,6 +17,10 @@ void RemoveTree(const std::string& dir)
             std::string name = entry.cFileName;
             if (name == "." || name == "..")
                 continue;
+            // A link is left alone: walking it would delete what it points at. The tests
+            // that make links remove them themselves.
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                continue;
             std::string full = dir + name;
             SetFileAttributesA(full.c_str(), FILE_ATTRIBUTE_NORMAL);
             if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
