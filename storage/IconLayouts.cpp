@@ -36,11 +36,14 @@ bool ReadIconLayouts(const IniDocument& doc, IconLayoutTable& table)
         const int count = std::min(doc.GetInt(section, kCountKey, 0), kMaxLayoutPositions);
         for (int i = 0; i < count; ++i) {
             const std::string line = doc.Get(section, IntText(i), "");
+            // x and y are the last two pieces; a caption may hold '|' itself.
             std::vector<std::string> pieces = text::SplitText(line, '|');
-            if (pieces.size() != 3)
+            if (pieces.size() < 3)
                 continue;
             trace.Add(text::Format("%s\r\n", line.c_str()));
-            layout.positions.push_back({pieces[0], pieces[1] + "|" + pieces[2]});
+            const size_t x = pieces.size() - 2;
+            const std::vector<std::string> caption(pieces.begin(), pieces.begin() + x);
+            layout.positions.push_back({text::JoinText(caption, '|'), pieces[x] + "|" + pieces[x + 1]});
         }
         table.emplace(guid, std::move(layout));
     }

@@ -8,8 +8,9 @@
 
 namespace storage {
 
-// False when the guid list is empty. Positions that do not split into exactly three
-// pieces are skipped; a guid listed twice keeps its first layout.
+// False when the guid list is empty. A position is "caption|x|y" with x and y the last
+// two pieces, so a caption may hold '|'; one with fewer than three pieces is skipped. A
+// guid listed twice keeps its first layout.
 bool ReadIconLayouts(const IniDocument& doc, IconLayoutTable& table);
 void WriteIconLayouts(IniDocument& doc, const IconLayoutTable& table);
 

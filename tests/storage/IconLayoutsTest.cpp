@@ -7,11 +7,12 @@
 using namespace storage;
 using storage_test::Doc;
 
-TEST(IconLayouts, ReadsPositionsThatSplitIntoThreePieces)
+TEST(IconLayouts, ReadsCaptionAndTheLastTwoPiecesAsPosition)
 {
     const IniDocument doc = Doc("[桌面图标数据]\r\nguid=BB|AA|BB\r\n"
-                                "[桌面图标_BB]\r\nguid=other\r\n名称=网游\r\n个数=5\r\n"
+                                "[桌面图标_BB]\r\nguid=other\r\n名称=网游\r\n个数=6\r\n"
                                 "0=我的电脑|10|20\r\n1=回收|站|30|40\r\n2=只有|一段\r\n4=億图|70|80\r\n"
+                                "5=|a||b|-1|2\r\n"
                                 "[桌面图标_AA]\r\n名称=单机\r\n个数=1\r\n0=记事本|-5|6\r\n");
     IconLayoutTable table;
     ASSERT_TRUE(ReadIconLayouts(doc, table));
@@ -23,11 +24,49 @@ TEST(IconLayouts, ReadsPositionsThatSplitIntoThreePieces)
     const IconLayoutIndex& bb = it->second;
     EXPECT_EQ(bb.guid, "BB");
     EXPECT_EQ(bb.name, "网游");
-    ASSERT_EQ(bb.positions.size(), 2u);
+    // Key 2 has too few pieces and key 3 is missing.
+    ASSERT_EQ(bb.positions.size(), 4u);
     EXPECT_EQ(bb.positions[0].caption, "我的电脑");
     EXPECT_EQ(bb.positions[0].position, "10|20");
-    EXPECT_EQ(bb.positions[1].caption, "億图");
-    EXPECT_EQ(bb.positions[1].position, "70|80");
+    EXPECT_EQ(bb.positions[1].caption, "回收|站");
+    EXPECT_EQ(bb.positions[1].position, "30|40");
+    EXPECT_EQ(bb.positions[2].caption, "億图");
+    EXPECT_EQ(bb.positions[2].position, "70|80");
+    EXPECT_EQ(bb.positions[3].caption, "|a||b");
+    EXPECT_EQ(bb.positions[3].position, "-1|2");
+}
+
+TEST(IconLayouts, ThirtyLayoutsWithBarsInCaptionsAndThirtySyncDirectoriesComeBackWhole)
+{
+    IconLayoutTable table;
+    SyncDirectoryList directories;
+    for (int i = 0; i < 30; ++i) {
+        IconLayoutIndex layout = NewIconLayoutIndex();
+        layout.name = "布局" + std::to_string(i);
+        layout.positions = {{"网|游|" + std::to_string(i), "1|2"}, {"東|", "-3|4"}};
+        table.emplace(layout.guid, layout);
+        directories.push_back("同步目录" + std::to_string(i));
+    }
+    IniDocument doc;
+    WriteIconLayouts(doc, table);
+    WriteSyncDirectories(doc, directories);
+    const IniDocument file = IniDocument::FromBytes(doc.ToBytes());
+
+    IconLayoutTable layoutsBack;
+    ASSERT_TRUE(ReadIconLayouts(file, layoutsBack));
+    ASSERT_EQ(layoutsBack.size(), table.size());
+    for (const auto& entry : table) {
+        const IconLayoutIndex& back = layoutsBack.at(entry.first);
+        EXPECT_EQ(back.name, entry.second.name);
+        ASSERT_EQ(back.positions.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(back.positions[i].caption, entry.second.positions[i].caption);
+            EXPECT_EQ(back.positions[i].position, entry.second.positions[i].position);
+        }
+    }
+    SyncDirectoryList directoriesBack;
+    ASSERT_TRUE(ReadSyncDirectories(file, directoriesBack));
+    EXPECT_EQ(directoriesBack, directories);
 }
 
 TEST(IconLayouts, WritesInGuidOrderWhateverTheCreationOrder)
