@@ -127,6 +127,21 @@ install_prefix_fonts() {
   fi
 }
 
+# A new prefix makes the user's Desktop (and Documents, Pictures...) a link to the Linux
+# home. The program copies the desktop folder into its sync directories, so this prefix's
+# Desktop is a directory of its own: nothing run here reaches the home directory that way.
+own_desktop() {
+  local user_dir desktop
+  for user_dir in "$WINEPREFIX"/drive_c/users/*/; do
+    desktop=${user_dir}Desktop
+    if [ -L "$desktop" ]; then
+      log "giving the Wine prefix a desktop folder of its own"
+      rm "$desktop"
+      mkdir "$desktop"
+    fi
+  done
+}
+
 build() {
   log "building in $BUILD"
   mkdir -p "$BUILD"
@@ -146,4 +161,5 @@ export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 fetch_zlib_source
 make_prefix
 install_prefix_fonts
+own_desktop
 build

@@ -13,14 +13,19 @@ bool CreateDir(const std::string& path);
 // True when the path exists.
 bool FileExists(const std::string& path);
 
-// Removes `dir` with everything below it; read-only entries are made writable first.
-// True when the directory was removed (false for a missing directory).
+// The tree walks never follow a link (a junction or symbolic link, a reparse point): it is
+// an entry of its own, and what it points at is never deleted or copied.
+
+// Removes `dir` with everything below it; read-only entries are made writable first, a
+// link is removed as itself (and `dir` itself may be one). True when the directory was
+// removed (false for a missing directory).
 bool DeleteTree(const std::string& dir);
 // Removes everything below `dir` and keeps `dir`; read-only entries are made writable
-// first. True when `dir` could be listed.
+// first, links are removed as themselves. True when `dir` could be listed.
 bool EmptyDirectory(const std::string& dir);
 // Copies the tree below `source` into `target` (created when missing), replacing files
-// that exist there. True when `source` could be listed and every entry was copied.
+// that exist there and leaving links out. True when `source` could be listed and every
+// entry was copied.
 bool CopyTree(const std::string& source, const std::string& target);
 
 // Appends to `names` the names found in GetProgramDir() + "\\" + subDir, in the order the

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "framework/Text.h"
+
 namespace testing_support {
 
 namespace {
@@ -88,6 +90,42 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
 bool PathExists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+namespace {
+
+void ListInto(const std::string& dir, const std::string& relative, std::map<std::string, std::string>& tree)
+{
+    WIN32_FIND_DATAA entry;
+    HANDLE find = FindFirstFileA((dir + relative + "*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        std::string name = entry.cFileName;
+        if (name == "." || name == "..")
+            continue;
+        std::string path = relative + name;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+            tree[path] = "<link>";
+        } else if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            tree[path] = "<dir>";
+            ListInto(dir, path + "\\", tree);
+        } else {
+            tree[path] = ReadFileBytes(dir + path);
+        }
+    } while (FindNextFileA(find, &entry));
+    FindClose(find);
+}
+
+} // namespace
+
+std::map<std::string, std::string> ListTree(const std::string& dir)
+{
+    std::map<std::string, std::string> tree;
+    // A trail byte may equal '\\', so the last character is found by stepping.
+    const bool separated = !dir.empty() && text::FindLast(dir, '\\') == dir.size() - 1;
+    ListInto(separated ? dir : dir + "\\", "", tree);
+    return tree;
 }
 
 std::string TestProgramDir()

@@ -1,5 +1,6 @@
 #pragma once
 // Scratch directories and whole-file helpers for tests that work on real files.
+#include <map>
 #include <string>
 
 namespace testing_support {
@@ -23,6 +24,11 @@ private:
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 bool PathExists(const std::string& path);
+
+// Everything below `dir` (a path with or without a trailing backslash): each file's path
+// relative to it with the file's bytes, each directory's with "<dir>", each link's with
+// "<link>" (never walked). Empty for a missing directory.
+std::map<std::string, std::string> ListTree(const std::string& dir);
 
 // The directory of the running test program, ending with a backslash.
 std::string TestProgramDir();
