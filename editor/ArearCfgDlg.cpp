@@ -124,7 +124,7 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
     m_sticker.Load();
     m_other.Bind(config.other);
     m_other.Load();
-    m_icons.Bind(config.icons, m_hWnd, config.name);
+    m_icons.Bind(config.icons, m_lists.iconLayouts, m_lists.syncDirectories, m_hWnd, config.name);
     m_icons.Load();
 }
 

@@ -188,6 +188,28 @@
 #define IDC_OTHER_TRANSPARENT_LABELS 1026
 #define IDC_OTHER_SHORTCUT          1027
 
+// Icons page (IDD_ICONS_PAGE)
+#define IDC_ICONS_RANDOM_PICTURE    1000
+#define IDC_ICONS_CHOOSE_PICTURE    1001
+#define IDC_ICONS_LAYOUT_NEW        1002
+#define IDC_ICONS_LAYOUT_REBUILD    1003
+#define IDC_ICONS_LAYOUT_DELETE     1004
+#define IDC_ICONS_SYNC_NEW          1005
+#define IDC_ICONS_SYNC_REBUILD      1006
+#define IDC_ICONS_PICTURE           1007
+#define IDC_ICONS_SYNC_DELETE       1008
+#define IDC_ICONS_SIZE              1009
+#define IDC_ICONS_SIDEBAR_WIDTH     1011
+#define IDC_ICONS_SIZE_PRESET       1021
+#define IDC_ICONS_EFFECT            1023
+#define IDC_ICONS_SIDEBAR           1025
+#define IDC_ICONS_ARRANGE           1026
+#define IDC_ICONS_ARRANGE_COUNT     1027
+#define IDC_ICONS_LAYOUT            1028
+#define IDC_ICONS_SYNC              1029
+#define IDC_ICONS_CLEAN_SURPLUS     1030
+#define IDC_ICONS_SYNC_DIRECTORY    1031
+
 // Name input (IDD_NAME_INPUT); OK and Cancel are IDOK and IDCANCEL
 #define IDC_NAME_PROMPT             1033
 #define IDC_NAME_TEXT               1008

@@ -82,6 +82,30 @@ iconv -f UTF-8 -t GBK >"$WORK/desk.ini" <<'INI'
 标签透明=-开
 桌面快捷=开|澜岳桌面
 生成路径=C:\windows\desk.bmp
+[图标效果_游戏区]
+边栏效果=-开
+边栏宽度=90
+底图效果=开
+底图背景=蓝色光晕.png
+底图大小=78*95*0*-4
+[图标排列_游戏区]
+是否开启=开
+图标数据=A1B2C3D4E5F6
+排列次数=3
+[同步桌面_游戏区]
+是否开启=开
+对比清理=-开
+同步目录=游戏区
+[桌面图标数据]
+guid=A1B2C3D4E5F6
+[桌面图标_A1B2C3D4E5F6]
+guid=A1B2C3D4E5F6
+名称=游戏区
+个数=2
+0=我的电脑|20|30
+1=回收站|20|130
+[桌面同步目录]
+目录=游戏区|普通区
 INI
 # The start-up update check finds the directory's own digests: nothing to renew.
 serve_update_info "$WORK"
@@ -133,8 +157,9 @@ drive select-row "$MAIN" 1006 0 >/dev/null
 drive command "$MAIN" 32783 >/dev/null
 CONFIG=$(drive wait-window "当前配置分区：游戏区" | field 2)
 shoot "当前配置分区：游戏区" config-global.png
-# Tabs by index: 0 全局设置, 2 名称栏目, 3 天气栏目, 4 公告栏目, 5 标语栏目, 6 贴图插图, 7 其它功能.
-for page in 2:config-name 3:config-weather 4:config-notice 5:config-slogan 6:config-sticker 7:config-other; do
+# Tabs by index: 0 全局设置, 1 图标功能, 2 名称栏目, 3 天气栏目, 4 公告栏目, 5 标语栏目, 6 贴图插图,
+# 7 其它功能.
+for page in 1:config-icons 2:config-name 3:config-weather 4:config-notice 5:config-slogan 6:config-sticker 7:config-other; do
   drive select-tab "$CONFIG" 1011 "${page%%:*}" >/dev/null
   shoot "当前配置分区：游戏区" "${page#*:}.png"
 done

@@ -18,6 +18,7 @@
 namespace {
 
 using editor_tests::Click;
+using editor_tests::NameInputAnswer;
 using editor_tests::Notify;
 using editor_tests::PageTest;
 using editor_tests::PumpMessages;
@@ -147,32 +148,6 @@ const PageKind kNotice = {
     "公告模版删除成功！",
 };
 const PageKind* const kKinds[] = {&kWeather, &kNotice};
-
-// Answers the name input when a page opens it: "确定" with `name` typed, or "取消" when
-// there is none. Remembers what the dialog showed.
-class NameInputAnswer {
-public:
-    explicit NameInputAnswer(std::optional<std::string> name)
-    {
-        fw::SetDialogOpenedHook([this, name](fw::CDialog& dialog) {
-            if (dialog.TemplateId() != IDD_NAME_INPUT)
-                return;
-            ++asked;
-            title = fw::WindowText(dialog.m_hWnd);
-            prompt = dialog.GetItemText(IDC_NAME_PROMPT);
-            initial = dialog.GetItemText(IDC_NAME_TEXT);
-            if (name)
-                dialog.SetItemText(IDC_NAME_TEXT, *name);
-            const int button = name ? IDOK : IDCANCEL;
-            PostMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(dialog.GetDlgItem(button)));
-        });
-    }
-    ~NameInputAnswer() { fw::SetDialogOpenedHook({}); }
-
-    int asked = 0;
-    std::string title, prompt, initial;
-};
 
 class TemplatePagesTest : public PageTest {
 protected:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,19 @@ void Notify(HWND page, int id, UINT code);
 void Click(HWND page, int id);
 // Selects item `index` of a drop-down list and tells the page.
 void SelectItem(HWND page, int id, int index);
+
+// Answers the name input when a page opens it: "确定" with `name` typed, or "取消" when
+// there is none. Remembers what the dialog showed.
+class NameInputAnswer {
+public:
+    explicit NameInputAnswer(std::optional<std::string> name);
+    ~NameInputAnswer();
+    NameInputAnswer(const NameInputAnswer&) = delete;
+    NameInputAnswer& operator=(const NameInputAnswer&) = delete;
+
+    int asked = 0;
+    std::string title, prompt, initial;
+};
 
 class PageTest : public testing::Test {
 protected:

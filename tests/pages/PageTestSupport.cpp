@@ -1,7 +1,9 @@
 #include "PageTestSupport.h"
 
+#include "framework/Dialog.h"
 #include "framework/Text.h"
 #include "framework/Wnd.h"
+#include "resources/ResourceIds.h"
 
 #include <commctrl.h>
 
@@ -31,6 +33,28 @@ void SelectItem(HWND page, int id, int index)
 {
     SendDlgItemMessageA(page, id, CB_SETCURSEL, index, 0);
     Notify(page, id, CBN_SELCHANGE);
+}
+
+NameInputAnswer::NameInputAnswer(std::optional<std::string> name)
+{
+    fw::SetDialogOpenedHook([this, name](fw::CDialog& dialog) {
+        if (dialog.TemplateId() != IDD_NAME_INPUT)
+            return;
+        ++asked;
+        title = fw::WindowText(dialog.m_hWnd);
+        prompt = dialog.GetItemText(IDC_NAME_PROMPT);
+        initial = dialog.GetItemText(IDC_NAME_TEXT);
+        if (name)
+            dialog.SetItemText(IDC_NAME_TEXT, *name);
+        const int button = name ? IDOK : IDCANCEL;
+        PostMessageA(dialog.m_hWnd, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(dialog.GetDlgItem(button)));
+    });
+}
+
+NameInputAnswer::~NameInputAnswer()
+{
+    fw::SetDialogOpenedHook({});
 }
 
 void PageTest::SetUp()
