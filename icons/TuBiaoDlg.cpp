@@ -73,8 +73,8 @@ void CTuBiaoDlg::DoExchange(editor::Exchange& x)
                   IDC_ICONS_SYNC_DELETE});
     x.Check(IDC_ICONS_CLEAN_SURPLUS, icons.cleanSurplus);
 
-    // The three lists whose fields are no texts of theirs are read back by hand; loading
-    // them is AfterLoad's.
+    // The count, layout and sync directory lists are filled by AfterLoad and read back here
+    // by hand; with nothing selected the layout and the directory keep their fields.
     if (x.Loading())
         return;
     icons.arrangeCount = fw::ComboBox(m_hWnd, IDC_ICONS_ARRANGE_COUNT).Selection() + 1;
@@ -100,15 +100,7 @@ void CTuBiaoDlg::AfterLoad()
         presets.Add(preset);
     presets.Select(0);
 
-    const fw::ComboBox layouts(m_hWnd, IDC_ICONS_LAYOUT);
-    layouts.Clear();
-    m_shownLayouts.clear();
-    for (const auto& entry : *m_layouts) {
-        const int index = layouts.Add(entry.second.name);
-        m_shownLayouts.push_back(entry.first);
-        if (entry.first == icons.layoutGuid)
-            layouts.Select(index);
-    }
+    ShowLayouts(icons.layoutGuid);
 
     const fw::ComboBox directories(m_hWnd, IDC_ICONS_SYNC_DIRECTORY);
     directories.Clear();
@@ -118,6 +110,19 @@ void CTuBiaoDlg::AfterLoad()
             directories.Select(index);
     }
     ApplyEffectRule();
+}
+
+void CTuBiaoDlg::ShowLayouts(const std::string& selectedGuid)
+{
+    const fw::ComboBox layouts(m_hWnd, IDC_ICONS_LAYOUT);
+    layouts.Clear();
+    m_shownLayouts.clear();
+    for (const auto& entry : *m_layouts) {
+        const int index = layouts.Add(entry.second.name);
+        m_shownLayouts.push_back(entry.first);
+        if (entry.first == selectedGuid)
+            layouts.Select(index);
+    }
 }
 
 std::string CTuBiaoDlg::SelectedLayoutGuid() const

@@ -30,6 +30,8 @@ protected:
     const fw::MessageMap& Messages() const override;
 
 private:
+    // Fills the layout list in table order and selects the layout with this guid.
+    void ShowLayouts(const std::string& selectedGuid);
     // The guid of the layout that the selected item of the layout list shows, or empty.
     std::string SelectedLayoutGuid() const;
     std::string SelectedSyncDirectory() const;

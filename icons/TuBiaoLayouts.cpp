@@ -38,7 +38,10 @@ void CTuBiaoDlg::OnNewLayout()
     storage::IconLayoutIndex layout = storage::NewIconLayoutIndex();
     layout.name = name;
     Capture(layout);
-    m_layouts->emplace(layout.guid, std::move(layout));
+    const std::string guid = layout.guid;
+    m_layouts->emplace(guid, std::move(layout));
+    // The new index is the partition's from now on: the save stores the selected one.
+    ShowLayouts(guid);
     SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
     Load();
     SwitchOn(IDC_ICONS_ARRANGE);

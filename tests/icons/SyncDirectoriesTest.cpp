@@ -137,6 +137,22 @@ TEST_F(SyncDirectoriesTest, DeleteRemovesTheDirectoryAndTheFirstEqualNameOnly)
     EXPECT_EQ("shortcut", testing_support::ReadFileBytes(desktop_ / "浏览器.lnk"));
 }
 
+TEST_F(SyncDirectoriesTest, DeletingADirectoryWithALinkNeverReachesItsTarget)
+{
+    ScratchDir outside;
+    WriteFileBytes(outside / "别处.txt", "elsewhere");
+    storage::SyncDirectoryList list;
+    ASSERT_TRUE(icons::AddSyncDirectory("网吧", list));
+    DirectoryLink link(SyncDir("网吧\\别处"), outside.path());
+
+    const bool removed = icons::RemoveSyncDirectory("网吧", list);
+    EXPECT_EQ("elsewhere", testing_support::ReadFileBytes(outside / "别处.txt"));
+    // Where the link could not go (Wine), the directory stays and so does its name.
+    EXPECT_EQ(removed, !PathExists(SyncDir("网吧")));
+    EXPECT_EQ(removed, list.empty());
+    EXPECT_FALSE(PathExists(SyncDir("网吧\\浏览器.lnk")));
+}
+
 TEST_F(SyncDirectoriesTest, NamesThatLeaveTheBaseTouchNothing)
 {
     // What "..\\..\\数据" and friends would name, relative to the base.

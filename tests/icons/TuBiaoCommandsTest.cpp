@@ -90,10 +90,10 @@ TEST_F(LayoutCommandsTest, NewCapturesTheDesktopSavesAllAndSwitchesTheArrangemen
     EXPECT_EQ(added->first.size(), 12u);
     EXPECT_TRUE(SamePositions(added->second.positions, ShellPositions(shell_)));
     EXPECT_EQ(saves_, std::vector<WPARAM>{0});
-    // The save stored the layout the list showed, not the one now at its place in the table.
-    EXPECT_EQ(record_.layoutGuid, "FFFFFFFFFFFF");
+    // The new index is the partition's, and the save stored it.
+    EXPECT_EQ(record_.layoutGuid, added->first);
     EXPECT_EQ(Items(Page(), IDC_ICONS_LAYOUT), (std::vector<std::string>{"单机", "新布局", "网吧"}));
-    EXPECT_EQ(Selection(Page(), IDC_ICONS_LAYOUT), 2);
+    EXPECT_EQ(Selection(Page(), IDC_ICONS_LAYOUT), 1);
     EXPECT_TRUE(Checked(Page(), IDC_ICONS_ARRANGE));
     EXPECT_TRUE(Enabled(Page(), IDC_ICONS_LAYOUT_REBUILD));
     EXPECT_TRUE(TakeBoxes(Page()).empty());
