@@ -38,6 +38,11 @@ start_wineserver() {
 }
 
 stop_started() {
+  # Wine's service processes of the run (winedevice, explorer) outlive their server;
+  # ending the project's own prefix ends them, and nothing of any other prefix.
+  if [ -n "${WINESERVER_PID:-}" ] && [ "$WINEPREFIX" = "$BUILD/wineprefix" ]; then
+    wineserver -k 2>/dev/null || true
+  fi
   if [ -n "${WINESERVER_PID:-}" ]; then kill "$WINESERVER_PID" 2>/dev/null || true; fi
   if [ -n "${XVFB_PID:-}" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
 }
