@@ -1,0 +1,64 @@
+#pragma once
+// The real 配置程序.exe in a scratch program directory of its own, for the window
+// benchmark: a desk.ini of a given number of partitions, a given number of pictures in
+// 数据\背景, a local server that publishes the program files' real digests (so the start-up
+// update check finds nothing to renew), and the steps the benchmark times, each measured
+// from outside until the window it waits for is shown and painted.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "support/LocalServer.h"
+#include "support/Scratch.h"
+
+namespace bench {
+
+// Seconds on the performance counter.
+double Now();
+
+class ProgramRun {
+public:
+    // `pictures` files in 数据\背景, half of them named for the name page's title list
+    // ("标题…"), half for its body list ("背景…").
+    ProgramRun(int partitions, int pictures);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    const std::string& Dir() const { return dir_; }
+    std::string DeskIniPath() const { return dir_ + "desk.ini"; }
+
+    // Seconds from process start until the main window was shown, and until it was painted.
+    struct StartTimes {
+        double shown, painted;
+    };
+    // Starts the program and waits for its main window to be painted.
+    StartTimes Start();
+    // Closes the main window and waits for the process to end.
+    void Quit();
+
+    // Selects the list row `row`; the 配置分区 command then acts on it.
+    void SelectRow(int row);
+    // Posts 删除分区 and answers its question Yes; returns the seconds from the answer until
+    // the main window, its list filled anew, is painted.
+    double DeletePartition();
+    // Posts 配置分区 and returns the seconds until the configuration window is painted.
+    double OpenConfigWindow();
+    // Presses "保存" and returns the seconds until the test question is painted; the
+    // question is then answered No.
+    double Save();
+    // Closes the configuration window and waits for the main window to come back.
+    void CloseConfigWindow();
+
+private:
+    testing_support::ScratchDir scratch_;
+    std::string dir_;
+    testing_support::ScratchDir www_;
+    std::unique_ptr<testing_support::LocalServer> server_;
+    PROCESS_INFORMATION process_ = {};
+    HWND main_ = nullptr;
+    HWND config_ = nullptr;
+};
+
+} // namespace bench
