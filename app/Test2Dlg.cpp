@@ -10,6 +10,7 @@
 #include "framework/CheckBox.h"
 #include "framework/ListView.h"
 #include "framework/MessageBox.h"
+#include "framework/RedrawPause.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
 #include "storage/DeskIni.h"
@@ -164,6 +165,7 @@ void CTest2Dlg::FillControls()
 void CTest2Dlg::FillPartitionList()
 {
     const fw::ListView list(m_partitionList);
+    const fw::RedrawPause pause(m_partitionList);
     list.DeleteAllRows();
     const auto& partitions = m_settings.table.partitions;
     for (int row = 0; row < static_cast<int>(partitions.size()); ++row) {

@@ -7,6 +7,7 @@
 #include "framework/Edit.h"
 #include "framework/IpAddress.h"
 #include "framework/ListView.h"
+#include "framework/RedrawPause.h"
 
 #include <commctrl.h>
 
@@ -107,6 +108,25 @@ TEST_F(ControlsTest, ListViewRowsReadBackWhole)
     EXPECT_EQ(list.SelectedRow(), 1);
     list.DeleteAllRows();
     EXPECT_EQ(list.RowCount(), 0);
+}
+
+TEST_F(ControlsTest, ListFilledDuringARedrawPauseIsShownAndRepaintedAfterIt)
+{
+    ShowWindow(parent, SW_SHOWNA);
+    UpdateWindow(parent);
+    const fw::ListView list(Child(WC_LISTVIEWA, LVS_REPORT | WS_VISIBLE));
+    list.InsertColumn(0, "分区名", 80);
+    UpdateWindow(list.Handle());
+    {
+        const fw::RedrawPause pause(list.Handle());
+        for (int row = 0; row < 50; ++row)
+            list.InsertRow(row, "游戏区");
+        EXPECT_FALSE(GetUpdateRect(list.Handle(), nullptr, FALSE)) << "nothing is painted during the pause";
+    }
+    EXPECT_TRUE(IsWindowVisible(list.Handle()));
+    EXPECT_TRUE(GetUpdateRect(list.Handle(), nullptr, FALSE)) << "the list repaints when the pause ends";
+    EXPECT_EQ(list.RowCount(), 50);
+    EXPECT_EQ(list.Cell(49, 0), "游戏区");
 }
 
 TEST_F(ControlsTest, IpAddressTakesOnlyAddresses)
