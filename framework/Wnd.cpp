@@ -1,12 +1,50 @@
 #include "framework/Wnd.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace fw {
 
 namespace {
-// The window property that holds the bound object.
-const char kObjectProperty[] = "fw.CWnd";
+
+// The bound objects by window, in this process's memory: every message to a dialog or a
+// bound control asks for its object, and under Wine a window property takes two round
+// trips to the window server (some 10 us) each time.
+class Bindings {
+public:
+    CWnd* Find(HWND hwnd)
+    {
+        AcquireSRWLockShared(&lock_);
+        const auto found = objects_.find(hwnd);
+        CWnd* object = found == objects_.end() ? nullptr : found->second;
+        ReleaseSRWLockShared(&lock_);
+        return object;
+    }
+    void Bind(HWND hwnd, CWnd* object)
+    {
+        AcquireSRWLockExclusive(&lock_);
+        objects_[hwnd] = object;
+        ReleaseSRWLockExclusive(&lock_);
+    }
+    void Unbind(HWND hwnd, const CWnd* object)
+    {
+        AcquireSRWLockExclusive(&lock_);
+        if (const auto found = objects_.find(hwnd); found != objects_.end() && found->second == object)
+            objects_.erase(found);
+        ReleaseSRWLockExclusive(&lock_);
+    }
+
+private:
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    std::unordered_map<HWND, CWnd*> objects_;
+};
+
+Bindings& TheBindings()
+{
+    static Bindings bindings;
+    return bindings;
+}
+
 } // namespace
 
 CWnd::~CWnd()
@@ -19,18 +57,18 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandle(HWND hwnd)
 {
-    return hwnd ? static_cast<CWnd*>(GetPropA(hwnd, kObjectProperty)) : nullptr;
+    return hwnd ? TheBindings().Find(hwnd) : nullptr;
 }
 
 void CWnd::Attach(HWND hwnd)
 {
     m_hWnd = hwnd;
-    SetPropA(hwnd, kObjectProperty, this);
+    TheBindings().Bind(hwnd, this);
 }
 
 void CWnd::Detach()
 {
-    RemovePropA(m_hWnd, kObjectProperty);
+    TheBindings().Unbind(m_hWnd, this);
     m_hWnd = nullptr;
 }
 

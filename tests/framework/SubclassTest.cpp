@@ -87,9 +87,14 @@ TEST_F(SubclassTest, BindingEndsWhenTheWindowIsDestroyed)
 {
     CCountingLabel label;
     ASSERT_TRUE(label.SubclassDlgItem(IDC_FW_LABEL, form.m_hWnd));
+    const HWND formWindow = form.m_hWnd;
+    EXPECT_EQ(fw::CWnd::FromHandle(formWindow), &form);
 
     DestroyWindow(form.m_hWnd);
 
+    // A later window may get the same handle: it must not find these objects.
+    EXPECT_EQ(fw::CWnd::FromHandle(labelWindow), nullptr);
+    EXPECT_EQ(fw::CWnd::FromHandle(formWindow), nullptr);
     EXPECT_EQ(label.seen[WM_DESTROY], 1);
     EXPECT_EQ(label.seen[WM_NCDESTROY], 0) << "the last message goes to the control only";
     EXPECT_EQ(label.m_hWnd, nullptr);
