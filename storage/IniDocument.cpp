@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <list>
+#include <memory_resource>
 #include <unordered_map>
 #include <utility>
 
@@ -21,36 +22,58 @@
 // parsed form before the next operation. The parts a change wrote are settled in place;
 // the rare trees whose parse would move lines between sections or drop lines are parsed
 // again as a whole.
+//
+// A file of a few hundred partitions has thousands of sections and over ten thousand keys,
+// and under Wine each heap allocation costs about 0.1-0.2 us: the tree's nodes, names and
+// values therefore come from a pool of the document's own, which takes memory from the
+// heap in large blocks, reuses what the tree frees, and gives it all back at once.
 
 namespace storage {
 
 namespace {
 
+using Text = std::pmr::wstring;
+using Memory = std::pmr::polymorphic_allocator<char>;
+
 struct Key {
-    std::wstring name;
-    std::wstring value;
+    Text name;
+    Text value;
     bool hasValue = false;
 };
-using KeyList = std::list<Key>;
+using KeyList = std::pmr::list<Key>;
 using KeyIt = KeyList::iterator;
 
 constexpr size_t kListedKeys = 16;
 
 struct Section {
-    std::wstring name;
+    Text name;
     KeyList keys;
     // Whether `index` maps the folded names to the keys of that name in list order.
     bool indexed = false;
-    std::unordered_map<std::wstring, std::vector<KeyIt>> index;
+    std::pmr::unordered_map<Text, std::pmr::vector<KeyIt>> index;
 };
-using SectionList = std::list<Section>;
+using SectionList = std::pmr::list<Section>;
 using SectionIt = SectionList::iterator;
+
+// A section or key of the tree, its texts in the tree's memory.
+Section NewSection(std::wstring_view name, const Memory& memory)
+{
+    return Section{Text(name, memory), KeyList(memory), false, decltype(Section::index)(memory)};
+}
+
+Key NewKey(std::wstring_view name, const Memory& memory)
+{
+    return Key{Text(name, memory), Text(memory), false};
+}
 
 } // namespace
 
 struct IniDocument::Impl {
-    SectionList sections;
-    std::unordered_map<std::wstring, std::vector<SectionIt>> index;
+    // First, so that it outlives everything that lives in it.
+    std::pmr::unsynchronized_pool_resource pool;
+    Memory memory{&pool};
+    SectionList sections{memory};
+    std::pmr::unordered_map<Text, std::pmr::vector<SectionIt>> index{memory};
     ini::Encoding encoding = ini::Encoding::Ansi;
     std::string original;
     bool modified = false;
@@ -72,43 +95,50 @@ struct IniDocument::Impl {
     // the bytes themselves.
     bool hasRawSection = false;
     SectionIt rawSection;
-    std::wstring rawSectionName;
+    Text rawSectionName{memory};
     bool hasRawKey = false;
     KeyIt rawKey;
-    std::wstring rawKeyName, rawKeyValue;
+    Text rawKeyName{memory}, rawKeyValue{memory};
     bool hasWritten = false;
     std::string written;
 
     // The section the last read found, by the name its caller gave: consecutive reads
     // almost always ask the same section. Every change begins by forgetting it, and a read
     // settles the tree before it looks here, so it never outlives the tree it was found in.
-    struct LastRead {
+    struct LastFound {
         bool valid = false;
         std::string section;
         SectionIt found;
     } lastRead;
+    // The same for writes, which come in runs of keys of one section too. It holds a section
+    // that exists, which only a removal, a rename or a new parse can make another section's
+    // or none; those forget it.
+    LastFound lastWritten;
 
     // Texts that every call converts its arguments into, so that a read allocates nothing
     // but its result. Documents are used by one thread at a time.
-    std::wstring sectionText, keyText, valueText, lineText, lookupName;
+    std::wstring sectionText, keyText, valueText, lineText;
+    Text lookupName{memory};
 
     void Parse(const std::string& bytes);
     void Reindex();
     std::wstring Serialize() const;
     std::string Bytes() const { return ini::EncodeFile(Serialize(), encoding); }
 
-    SectionIt AppendSection(std::wstring name);
+    SectionIt AppendSection(std::wstring_view name);
     void EraseSection(SectionIt section);
-    KeyIt AppendKey(Section& section, std::wstring name);
+    KeyIt AppendKey(Section& section, std::wstring_view name);
     void EraseKey(Section& section, KeyIt key);
-    void RenameLastKey(Section& section, KeyIt key, std::wstring name);
-    void RenameLastSection(SectionIt section, std::wstring name);
-    static void IndexKeys(Section& section);
+    void RenameLastKey(Section& section, KeyIt key, std::wstring_view name);
+    void RenameLastSection(SectionIt section, std::wstring_view name);
+    void IndexKeys(Section& section);
+    // The folded form of a name, as the key of an index.
+    Text Folded(std::wstring_view name) const;
 
     // The folded form of a name a call looks up, in `lookupName`.
-    const std::wstring& LookupName(std::wstring_view name);
-    SectionIt FindSection(const std::wstring& foldedName);
-    static KeyIt FindKey(Section& section, const std::wstring& foldedName);
+    const Text& LookupName(std::wstring_view name);
+    SectionIt FindSection(const Text& foldedName);
+    static KeyIt FindKey(Section& section, const Text& foldedName);
     const Key* Lookup(const std::string& section, const std::string& key);
 
     void BeginChange();
@@ -120,6 +150,7 @@ struct IniDocument::Impl {
 
 void IniDocument::Impl::Parse(const std::string& bytes)
 {
+    lastWritten.valid = false;
     sections.clear();
     index.clear();
     regular = true;
@@ -130,7 +161,7 @@ void IniDocument::Impl::Parse(const std::string& bytes)
         regular = false;
 
     // Lines before the first header belong to an unnamed section.
-    Section* section = &*AppendSection(std::wstring());
+    Section* section = &*AppendSection({});
     const Key* previous = nullptr;
     const wchar_t* next = text.data();
     const wchar_t* const end = text.data() + text.size();
@@ -147,13 +178,13 @@ void IniDocument::Impl::Parse(const std::string& bytes)
             // An unnamed section is written without a header; its keys would join the one before.
             if (line.name.empty())
                 regular = false;
-            section = &*AppendSection(std::wstring(line.name));
+            section = &*AppendSection(line.name);
             previous = nullptr;
         } else if (line.kind == ini::Line::Entry) {
             // A run of unnamed entries keeps only its first.
             if (line.writtenNameLength == 0 && previous && previous->name.empty())
                 continue;
-            KeyIt key = AppendKey(*section, std::wstring(line.name));
+            KeyIt key = AppendKey(*section, line.name);
             key->value = line.value;
             key->hasValue = line.hasValue;
             previous = &*key;
@@ -165,7 +196,7 @@ void IniDocument::Impl::Reindex()
 {
     index.clear();
     for (SectionIt s = sections.begin(); s != sections.end(); ++s) {
-        index[ini::Fold(s->name)].push_back(s);
+        index[Folded(s->name)].push_back(s);
         s->indexed = false;
         s->index.clear();
         if (s->keys.size() > kListedKeys)
@@ -186,7 +217,7 @@ std::wstring IniDocument::Impl::Serialize() const
     std::wstring text;
     text.reserve(size);
     for (const Section& s : sections) {
-        const std::wstring& name = &s == raw ? rawSectionName : s.name;
+        const Text& name = &s == raw ? rawSectionName : s.name;
         if (!name.empty()) {
             text += L'[';
             text += name;
@@ -204,16 +235,17 @@ std::wstring IniDocument::Impl::Serialize() const
     return text;
 }
 
-SectionIt IniDocument::Impl::AppendSection(std::wstring name)
+SectionIt IniDocument::Impl::AppendSection(std::wstring_view name)
 {
-    SectionIt s = sections.insert(sections.end(), Section{std::move(name), {}, false, {}});
-    index[ini::Fold(s->name)].push_back(s);
+    SectionIt s = sections.insert(sections.end(), NewSection(name, memory));
+    index[Folded(s->name)].push_back(s);
     return s;
 }
 
 void IniDocument::Impl::EraseSection(SectionIt section)
 {
-    auto& same = index[ini::Fold(section->name)];
+    lastWritten.valid = false;
+    auto& same = index[Folded(section->name)];
     for (auto it = same.begin(); it != same.end(); ++it)
         if (*it == section) {
             same.erase(it);
@@ -222,11 +254,11 @@ void IniDocument::Impl::EraseSection(SectionIt section)
     sections.erase(section);
 }
 
-KeyIt IniDocument::Impl::AppendKey(Section& section, std::wstring name)
+KeyIt IniDocument::Impl::AppendKey(Section& section, std::wstring_view name)
 {
-    KeyIt k = section.keys.insert(section.keys.end(), Key{std::move(name), {}, false});
+    KeyIt k = section.keys.insert(section.keys.end(), NewKey(name, memory));
     if (section.indexed)
-        section.index[ini::Fold(k->name)].push_back(k);
+        section.index[Folded(k->name)].push_back(k);
     else if (section.keys.size() > kListedKeys)
         IndexKeys(section);
     return k;
@@ -235,7 +267,7 @@ KeyIt IniDocument::Impl::AppendKey(Section& section, std::wstring name)
 void IniDocument::Impl::EraseKey(Section& section, KeyIt key)
 {
     if (section.indexed) {
-        auto& same = section.index[ini::Fold(key->name)];
+        auto& same = section.index[Folded(key->name)];
         for (auto it = same.begin(); it != same.end(); ++it)
             if (*it == key) {
                 same.erase(it);
@@ -246,42 +278,50 @@ void IniDocument::Impl::EraseKey(Section& section, KeyIt key)
 }
 
 // Only the last key or section changes its name, so it stays last among its namesakes.
-void IniDocument::Impl::RenameLastKey(Section& section, KeyIt key, std::wstring name)
+void IniDocument::Impl::RenameLastKey(Section& section, KeyIt key, std::wstring_view name)
 {
     if (section.indexed)
-        section.index[ini::Fold(key->name)].pop_back();
-    key->name = std::move(name);
+        section.index[Folded(key->name)].pop_back();
+    key->name = name;
     if (section.indexed)
-        section.index[ini::Fold(key->name)].push_back(key);
+        section.index[Folded(key->name)].push_back(key);
 }
 
-void IniDocument::Impl::RenameLastSection(SectionIt section, std::wstring name)
+void IniDocument::Impl::RenameLastSection(SectionIt section, std::wstring_view name)
 {
-    index[ini::Fold(section->name)].pop_back();
-    section->name = std::move(name);
-    index[ini::Fold(section->name)].push_back(section);
+    lastWritten.valid = false;
+    index[Folded(section->name)].pop_back();
+    section->name = name;
+    index[Folded(section->name)].push_back(section);
 }
 
 void IniDocument::Impl::IndexKeys(Section& section)
 {
     for (KeyIt k = section.keys.begin(); k != section.keys.end(); ++k)
-        section.index[ini::Fold(k->name)].push_back(k);
+        section.index[Folded(k->name)].push_back(k);
     section.indexed = true;
 }
 
-const std::wstring& IniDocument::Impl::LookupName(std::wstring_view name)
+Text IniDocument::Impl::Folded(std::wstring_view name) const
+{
+    Text folded(memory);
+    ini::Fold(name, folded);
+    return folded;
+}
+
+const Text& IniDocument::Impl::LookupName(std::wstring_view name)
 {
     ini::Fold(name, lookupName);
     return lookupName;
 }
 
-SectionIt IniDocument::Impl::FindSection(const std::wstring& foldedName)
+SectionIt IniDocument::Impl::FindSection(const Text& foldedName)
 {
     auto found = index.find(foldedName);
     return found == index.end() || found->second.empty() ? sections.end() : found->second.front();
 }
 
-KeyIt IniDocument::Impl::FindKey(Section& section, const std::wstring& foldedName)
+KeyIt IniDocument::Impl::FindKey(Section& section, const Text& foldedName)
 {
     if (!section.indexed)
         return std::find_if(section.keys.begin(), section.keys.end(),
@@ -330,9 +370,10 @@ bool IniDocument::Impl::FileWouldStartWithByteOrderMark() const
         return false;
     // A mark is at most three bytes, and every character is at least one.
     const Key& first = sections.front().keys.front();
-    std::wstring start = first.name.substr(0, 3);
+    std::wstring start(std::wstring_view(first.name).substr(0, 3));
     if (start.size() < 3)
-        start += (first.hasValue ? L"=" + first.value.substr(0, 2) : std::wstring()) + L"\r\n";
+        start += (first.hasValue ? L"=" + std::wstring(std::wstring_view(first.value).substr(0, 2)) : std::wstring()) +
+                 L"\r\n";
     size_t mark = 0;
     return ini::DetectEncoding(text::Narrow(start.substr(0, 3)), &mark) != ini::Encoding::Ansi;
 }
@@ -403,7 +444,7 @@ void IniDocument::Impl::Settle()
         hasRawSection = true;
         rawSection = newSection;
         rawSectionName = newSection->name;
-        RenameLastSection(newSection, std::wstring(sectionName));
+        RenameLastSection(newSection, sectionName);
     }
     if (rewriteKey) {
         hasRawKey = true;
@@ -411,14 +452,15 @@ void IniDocument::Impl::Settle()
         rawKeyName = writtenKey->name;
         rawKeyValue = writtenKey->value;
         if (keyLine.name != writtenKey->name)
-            RenameLastKey(*writtenKeySection, writtenKey, std::wstring(keyLine.name));
+            RenameLastKey(*writtenKeySection, writtenKey, keyLine.name);
         writtenKey->value = keyLine.value;
     }
 
     // A file with content starts with the unnamed section, even when nothing is in it.
     if (!sections.empty() && !sections.front().name.empty()) {
-        SectionIt unnamed = sections.insert(sections.begin(), Section{});
-        auto& same = index[std::wstring()];
+        lastWritten.valid = false;
+        SectionIt unnamed = sections.insert(sections.begin(), NewSection({}, memory));
+        auto& same = index[Text(memory)];
         same.insert(same.begin(), unnamed);
     }
 }
@@ -516,20 +558,28 @@ void IniDocument::Set(const std::string& section, const std::string& key, const 
 {
     Impl& d = *impl_;
     d.BeginChange();
-    ini::WrittenText(section, d.sectionText);
     ini::WrittenText(key, d.keyText);
     ini::WrittenText(value, d.valueText);
 
     // Names are looked up trimmed but created with only their leading blanks removed.
-    SectionIt s = d.FindSection(d.LookupName(ini::Trim(d.sectionText)));
-    if (s == d.sections.end()) {
-        s = d.AppendSection(std::wstring(ini::TrimLeft(d.sectionText)));
-        d.hasNewSection = true;
-        d.newSection = s;
+    SectionIt s;
+    if (d.lastWritten.valid && d.lastWritten.section == section) {
+        s = d.lastWritten.found;
+    } else {
+        ini::WrittenText(section, d.sectionText);
+        s = d.FindSection(d.LookupName(ini::Trim(d.sectionText)));
+        if (s == d.sections.end()) {
+            s = d.AppendSection(ini::TrimLeft(d.sectionText));
+            d.hasNewSection = true;
+            d.newSection = s;
+        }
+        d.lastWritten.valid = true;
+        d.lastWritten.section = section;
+        d.lastWritten.found = s;
     }
     KeyIt k = Impl::FindKey(*s, d.LookupName(ini::Trim(d.keyText)));
     if (k == s->keys.end())
-        k = d.AppendKey(*s, std::wstring(ini::TrimLeft(d.keyText)));
+        k = d.AppendKey(*s, ini::TrimLeft(d.keyText));
 
     const std::wstring_view newValue = ini::TrimLeft(d.valueText);
     if (k->hasValue && k->value == newValue)
@@ -552,7 +602,7 @@ void IniDocument::RemoveKey(const std::string& section, const std::string& key)
     if (sameName == d.index.end())
         return;
     ini::WrittenText(key, d.keyText);
-    const std::wstring& foldedKey = d.LookupName(d.keyText);
+    const Text& foldedKey = d.LookupName(d.keyText);
     for (SectionIt s : sameName->second) {
         KeyIt k = Impl::FindKey(*s, foldedKey);
         if (k == s->keys.end())

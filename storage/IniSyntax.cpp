@@ -143,11 +143,24 @@ std::wstring Fold(std::wstring_view name)
     return folded;
 }
 
-void Fold(std::wstring_view name, std::wstring& folded)
+namespace {
+template <typename Text>
+void FoldInto(std::wstring_view name, Text& folded)
 {
     folded.assign(name);
     for (wchar_t& c : folded)
         c = FoldChar(c);
+}
+} // namespace
+
+void Fold(std::wstring_view name, std::wstring& folded)
+{
+    FoldInto(name, folded);
+}
+
+void Fold(std::wstring_view name, std::pmr::wstring& folded)
+{
+    FoldInto(name, folded);
 }
 
 bool FoldsTo(std::wstring_view name, std::wstring_view folded)

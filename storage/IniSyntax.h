@@ -3,6 +3,7 @@
 // become wide text and back, which characters are blanks, how names compare and what one
 // line means. The platform parses in wide characters, so a GBK trail byte that equals '[',
 // ']', '=' or '\\' never reaches these rules as that character.
+#include <memory_resource>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,7 @@ std::wstring_view TrimLeft(std::wstring_view s);
 // FoldsTo compares a name with a folded one without making its folded form.
 std::wstring Fold(std::wstring_view name);
 void Fold(std::wstring_view name, std::wstring& folded);
+void Fold(std::wstring_view name, std::pmr::wstring& folded);
 bool FoldsTo(std::wstring_view name, std::wstring_view folded);
 
 // One line of a file, without its line break. Name and value point into the line's text.
