@@ -53,7 +53,13 @@ std::vector<std::string> SplitText(const std::string& s, char delimiter)
 {
     // Same pieces as appending the delimiter and cutting between consecutive ones, without
     // letting the appended delimiter become the trail byte of a cut last character.
+    size_t count = 1;
+    for (size_t i = 0; i < s.size(); i = NextChar(s, i))
+        count += s[i] == delimiter;
+    // One allocation for the list: growing it piece by piece costs several, each dear
+    // under Wine, for every '|' list of a configuration read.
     std::vector<std::string> pieces;
+    pieces.reserve(count);
     size_t start = 0;
     for (size_t i = 0; i < s.size(); i = NextChar(s, i)) {
         if (s[i] == delimiter) {
@@ -67,7 +73,11 @@ std::vector<std::string> SplitText(const std::string& s, char delimiter)
 
 std::string JoinText(const std::vector<std::string>& pieces, char delimiter)
 {
+    size_t size = pieces.size();
+    for (const std::string& piece : pieces)
+        size += piece.size();
     std::string joined;
+    joined.reserve(size);
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0)
             joined += delimiter;
@@ -86,20 +96,23 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b)
 
 std::string Format(const char* format, ...)
 {
-    std::string out(256, '\0');
-    for (;;) {
-        va_list args;
-        va_start(args, format);
-        int n = vsnprintf(&out[0], out.size(), format, args);
-        va_end(args);
-        if (n < 0)
-            return std::string();
-        if (static_cast<size_t>(n) < out.size()) {
-            out.resize(n);
-            return out;
-        }
-        out.assign(static_cast<size_t>(n) + 1, '\0');
-    }
+    // Most results are short: formatted into a buffer on the stack, and only a longer one
+    // formatted again into a string of its size.
+    char shortText[256];
+    va_list args;
+    va_start(args, format);
+    const int n = vsnprintf(shortText, sizeof shortText, format, args);
+    va_end(args);
+    if (n < 0)
+        return std::string();
+    if (static_cast<size_t>(n) < sizeof shortText)
+        return std::string(shortText, static_cast<size_t>(n));
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    va_start(args, format);
+    vsnprintf(&out[0], out.size(), format, args);
+    va_end(args);
+    out.resize(static_cast<size_t>(n));
+    return out;
 }
 
 bool IsLeadByte(char c)

@@ -109,6 +109,11 @@ TEST(TextTest, FormatHasNoLengthLimit)
     std::string formatted = text::Format("<%s>", longArg.c_str());
     EXPECT_EQ("<" + longArg + ">", formatted);
     EXPECT_EQ("", text::Format("%s", ""));
+    // Around the length that still fits the short buffer.
+    for (size_t length : {254u, 255u, 256u, 257u}) {
+        const std::string arg(length, 'y');
+        EXPECT_EQ(arg, text::Format("%s", arg.c_str())) << length;
+    }
 }
 
 TEST(TextTest, WidenAndNarrowUseCodePage936)
