@@ -115,16 +115,33 @@ std::string Format(const char* format, ...)
     return out;
 }
 
-bool IsLeadByte(char c)
+namespace {
+// Asked of the system once for every byte value: text is stepped through byte by byte.
+const std::array<bool, 256>& LeadBytes()
 {
-    // Asked of the system once for every byte value: text is stepped through byte by byte.
     static const std::array<bool, 256> lead = [] {
         std::array<bool, 256> table{};
         for (size_t b = 0; b < table.size(); ++b)
             table[b] = IsDBCSLeadByteEx(kCodePage, static_cast<BYTE>(b)) != FALSE;
         return table;
     }();
-    return lead[static_cast<unsigned char>(c)];
+    return lead;
+}
+} // namespace
+
+bool IsLeadByte(char c)
+{
+    return LeadBytes()[static_cast<unsigned char>(c)];
+}
+
+size_t CompleteLength(std::string_view s)
+{
+    const std::array<bool, 256>& lead = LeadBytes();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (lead[static_cast<unsigned char>(s[i])] && ++i == s.size())
+            return s.size() - 1;
+    }
+    return s.size();
 }
 
 void WidenInto(std::string_view s, std::wstring& wide)

@@ -30,6 +30,8 @@ std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2))
 
 // True for a byte that starts a two-byte character.
 bool IsLeadByte(char c);
+// The length of `s` without a lead byte at its very end, the first half of a cut character.
+size_t CompleteLength(std::string_view s);
 
 // Converts between code page 936 and UTF-16.
 std::wstring Widen(const std::string& s);

@@ -16,15 +16,8 @@ void WidenArgument(const std::string& s, bool lineBreakEnds, std::wstring& wide)
     size_t end = 0;
     while (end < s.size() && s[end] != '\0' && !(lineBreakEnds && (s[end] == '\r' || s[end] == '\n')))
         ++end;
-    for (size_t i = 0; i < end; ++i) {
-        if (text::IsLeadByte(s[i])) {
-            if (i + 1 == end)
-                end = i;
-            else
-                ++i;
-        }
-    }
-    text::WidenInto(std::string_view(s.data(), end), wide);
+    const std::string_view argument(s.data(), end);
+    text::WidenInto(argument.substr(0, text::CompleteLength(argument)), wide);
 }
 
 } // namespace

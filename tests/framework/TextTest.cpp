@@ -38,6 +38,25 @@ TEST(TextTest, FindTextStartsOnCharacterBoundaries)
     EXPECT_EQ(std::string::npos, text::Find("ab", std::string("abc")));
 }
 
+TEST(TextTest, CompleteLengthDropsOnlyACutLastCharacter)
+{
+    const struct {
+        std::string text;
+        size_t length;
+    } cases[] = {
+        {"", 0},
+        {"ab", 2},
+        {kBarTrail, 2},
+        {"a" + kBarTrail, 3},
+        {"a\x96", 1},                  // a lead byte at the end
+        {kBarTrail + "\x96", 2},
+        {"\x96\x96", 2},               // the second is the first one's trail byte
+        {"\x96\x96\x96", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.length, text::CompleteLength(c.text)) << c.text;
+}
+
 TEST(TextTest, FindLastSkipsTrailBytes)
 {
     std::string path = "C:\\" + kBackslashTrail + "\\" + kBackslashTrail + ".exe";
