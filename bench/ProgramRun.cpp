@@ -137,13 +137,19 @@ void WritePictures(const std::string& dir, int count)
         WriteFileBytes(dir + text::Format(i % 2 ? "背景%03d.png" : "标题%03d.png", i / 2), bytes);
 }
 
-void WriteDeskIni(const std::string& path, int partitions)
+void WriteDeskIni(const std::string& path, int partitions, int templates)
 {
     storage::DeskSettings settings;
     storage::SharedLists lists;
     storage_test::SampleSize size;
     size.partitions = partitions;
+    size.weatherTemplates = templates;
+    size.noticeTemplates = templates;
     storage_test::FillSample(settings, lists, size);
+    for (storage::WeatherTemplate& t : lists.weatherTemplates)
+        t.lines.resize(ProgramRun::kTemplateLines);
+    for (storage::NoticeTemplate& t : lists.noticeTemplates)
+        t.lines.resize(ProgramRun::kTemplateLines);
     if (!storage::DeskIni(path).saveAll(settings, lists, "", -1))
         throw std::runtime_error("cannot write " + path);
 }
@@ -162,7 +168,7 @@ double Now()
     return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-ProgramRun::ProgramRun(int partitions, int pictures) : dir_(scratch_ / "program\\")
+ProgramRun::ProgramRun(int partitions, int pictures, int templates) : dir_(scratch_ / "program\\")
 {
     if (!sys::CopyTree(LaidOutProgramDir(), dir_))
         throw std::runtime_error("cannot copy the program directory " + LaidOutProgramDir());
@@ -172,7 +178,7 @@ ProgramRun::ProgramRun(int partitions, int pictures) : dir_(scratch_ / "program\
         !CopyFileA(ToolPath("desk.dll").c_str(), (dir_ + "desk.dll").c_str(), FALSE))
         throw std::runtime_error("cannot copy the program or the recording desk.dll");
     WritePictures(dir_ + program::names::kBackgroundDir + "\\", pictures);
-    WriteDeskIni(DeskIniPath(), partitions);
+    WriteDeskIni(DeskIniPath(), partitions, templates);
 
     testing_support::UnsetProxies();
     CreateDirectoryA((www_ / "update").c_str(), nullptr);

@@ -19,9 +19,12 @@ double Now();
 
 class ProgramRun {
 public:
-    // `pictures` files in 数据\背景, half of them named for the name page's title list
-    // ("标题…"), half for its body list ("背景…").
-    ProgramRun(int partitions, int pictures);
+    // Every template of desk.ini has this many lines.
+    static constexpr int kTemplateLines = 13;
+
+    // `pictures` files in 数据\背景, half of them named for the title lists ("标题…"),
+    // half for the body lists ("背景…"); `templates` weather and as many notice templates.
+    ProgramRun(int partitions, int pictures, int templates);
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;

@@ -1,8 +1,9 @@
 // The real program's windows as the operator waits for them, timed from outside:
 //
-//  1. With 50 partitions and 50, 200 and 800 pictures in 数据\背景: from the 配置分区
-//     command to the configuration window painted, and from "保存" to the test question
-//     painted.
+//  1. With 50 partitions, 30 weather and 30 notice templates of 13 lines, and 50, 200 and
+//     800 pictures in 数据\背景: from the 配置分区 command to the configuration window
+//     painted, and from "保存" to the test question painted. The notice page waits 10 ms
+//     after each line it stores; those waits, timed here, are shown apart from the save.
 //  2. Start-up with 1 and with 200 partitions, side by side in one run: from process start
 //     to the main window shown, and to it painted; beside it what loading and rewriting
 //     desk.ini (the main window's reload) costs in this process for the same files.
@@ -11,9 +12,8 @@
 //
 //   window_bench.exe [--rounds N]   (N repetitions of each step, 11 unless given)
 //
-// It needs Wine with a display and the build's program directory, e.g. from the worktree:
-//   source scripts/env.sh; export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 DISPLAY=:99
-//   wine build/bin/bench/window_bench.exe
+// It needs Wine with a display and the build's program directory: scripts/window-bench.sh
+// builds, starts both and runs it.
 //
 // Each figure is the median of its repetitions, the fastest beside it. A step is
 // repeated in the same program; start-ups alternate between the two program directories.
@@ -57,6 +57,9 @@ std::string Cell(const Spread& s)
 }
 
 constexpr int kPartitions = 50;
+constexpr int kTemplates = 30;
+// The notice page's wait after each line it stores.
+constexpr DWORD kNoticeWaitMs = 10;
 constexpr int kPictureCounts[] = {50, 200, 800};
 constexpr int kFewPartitions = 1;
 constexpr int kManyPartitions = 200;
@@ -69,7 +72,7 @@ struct WindowRow {
 
 WindowRow MeasureConfigWindow(int pictures, int rounds)
 {
-    ProgramRun run(kPartitions, pictures);
+    ProgramRun run(kPartitions, pictures, kTemplates);
     run.Start();
     run.SelectRow(0);
     WindowRow row = {pictures, 0, {}, {}};
@@ -87,6 +90,20 @@ WindowRow MeasureConfigWindow(int pictures, int rounds)
     row.open = SpreadOf(opens.empty() ? std::vector<double>{row.firstOpen} : opens);
     row.save = SpreadOf(saves);
     return row;
+}
+
+// What the notice page's waits for one template take on this machine: the median of
+// `rounds`.
+double NoticeWaits(int rounds)
+{
+    std::vector<double> took;
+    for (int i = 0; i < rounds; ++i) {
+        const double start = Now();
+        for (int line = 0; line < ProgramRun::kTemplateLines; ++line)
+            Sleep(kNoticeWaitMs);
+        took.push_back(Now() - start);
+    }
+    return SpreadOf(took).median;
 }
 
 // The main window's reload of the same desk.ini, in this process: the fastest of `rounds`.
@@ -123,7 +140,8 @@ int main(int argc, char** argv)
             fprintf(stderr, "configuration window with %d pictures done\n", pictures);
         }
 
-        ProgramRun few(kFewPartitions, 0), many(kManyPartitions, 0);
+        // Start-up with the sample's two templates of each kind.
+        ProgramRun few(kFewPartitions, 0, 2), many(kManyPartitions, 0, 2);
         // One start each before the timed ones, so both directories are in the file cache.
         few.Start();
         few.Quit();
@@ -155,12 +173,17 @@ int main(int argc, char** argv)
         const Spread deletion = SpreadOf(deletions);
         fprintf(stderr, "start-up done\n");
 
-        printf("Configuration window, %d partitions; median (fastest) of %d, the first opening apart:\n\n",
-               kPartitions, rounds);
-        printf("| pictures | first opening | opening | save to the question |\n|---:|---:|---:|---:|\n");
+        const double waits = NoticeWaits(rounds);
+        printf("Configuration window, %d partitions, %d weather and %d notice templates of %d lines; median "
+               "(fastest) of %d, the first opening apart:\n\n",
+               kPartitions, kTemplates, kTemplates, ProgramRun::kTemplateLines, rounds);
+        printf("| pictures | first opening | opening | save to the question | of it the notice page's waits | "
+               "the rest of the save |\n|---:|---:|---:|---:|---:|---:|\n");
         for (const WindowRow& r : windowRows)
-            printf("| %d | %s | %s | %s |\n", r.pictures, Ms(r.firstOpen).c_str(), Cell(r.open).c_str(),
-                   Cell(r.save).c_str());
+            printf("| %d | %s | %s | %s | %s | %s |\n", r.pictures, Ms(r.firstOpen).c_str(), Cell(r.open).c_str(),
+                   Cell(r.save).c_str(), Ms(waits).c_str(), Ms(r.save.median - waits).c_str());
+        printf("\nThe waits are %d times Sleep(%lu) as timed in this process.\n", ProgramRun::kTemplateLines,
+               kNoticeWaitMs);
         const WindowRow& first = windowRows.front();
         const WindowRow& last = windowRows.back();
         const double morePictures = last.pictures - first.pictures;
