@@ -4,11 +4,9 @@
 // its switch is ticked), "保存" writes exactly those changes and the templates named by
 // the partition; the window opened again shows them; a deleted template is gone from
 // desk.ini after the next save.
-#include "ProgramUnderTest.h"
+#include "ConfigWindowSession.h"
 
-#include "app/SystemFacts.h"
 #include "framework/Text.h"
-#include "storage/DeskIni.h"
 
 #include <gtest/gtest.h>
 
@@ -18,87 +16,20 @@
 namespace {
 
 using e2e::Line;
-using e2e::ProgramUnderTest;
 
-const char kWindow[] = "当前配置分区：游戏区";
 enum Tab { kWeatherTab = 3, kNoticeTab = 4, kSloganTab = 5, kStickerTab = 6, kOtherTab = 7 };
 
-// desk.ini as "[section]key" -> value.
-std::map<std::string, std::string> Values(const std::string& bytes)
-{
-    std::map<std::string, std::string> values;
-    std::string section;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find("\r\n", start);
-        if (end == std::string::npos)
-            end = bytes.size();
-        const std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line[0] == '[')
-            section = line;
-        else if (const size_t equals = line.find('='); equals != std::string::npos)
-            values[section + line.substr(0, equals)] = line.substr(equals + 1);
-        start = end + 2;
-    }
-    return values;
-}
-
-class FivePagesEndToEndTest : public testing::Test {
+class FivePagesEndToEndTest : public e2e::ConfigWindowSession {
 protected:
     void SetUp() override
     {
-        storage::DeskSettings settings;
-        settings.global = {"端到端网吧", "北京市", "", "微软雅黑"};
-        for (const char* name : {"默认区域", "游戏区"}) {
-            settings.table.partitions.push_back(storage::NewDesktopConfig(app::QuerySystemFacts()));
-            settings.table.partitions.back()->name = name;
-        }
-        storage::SharedLists lists;
-        storage::DeskIni ini(program_.DeskIniPath());
-        ini.SetSystemFacts(app::QuerySystemFacts());
-        ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
-        program_.Start();
-        const std::vector<Line> window = program_.Drive({"wait-window", e2e::kMainWindow}, 30000);
-        ASSERT_EQ(1u, window.size());
-        main_ = window[0].at(1);
+        ConfigWindowSession::SetUp();
         // The start wrote the default templates, which every partition names.
-        before_ = Values(program_.DeskIniBytes());
+        before_ = e2e::IniValues(program_.DeskIniBytes());
         weatherGuid_ = before_["[天气模板个数]guid"];
         noticeGuid_ = before_["[公告模板个数]guid"];
         ASSERT_EQ(weatherGuid_.size(), 12u);
         ASSERT_EQ(noticeGuid_.size(), 12u);
-    }
-
-    void TearDown() override
-    {
-        if (main_.empty())
-            return;
-        program_.Drive({"close", main_});
-        DWORD exitCode = 1;
-        EXPECT_TRUE(program_.WaitForExit(10000, exitCode));
-    }
-
-    // Opens the configuration window of the second row; its pages in tab order.
-    std::string Open(std::vector<std::string>& pages)
-    {
-        program_.Drive({"select-row", main_, "1006", "1"});
-        program_.Drive({"command", main_, "32783"});
-        const std::vector<Line> window = program_.Drive({"wait-window", kWindow});
-        if (window.size() != 1)
-            return "";
-        const std::string tabs = program_.Drive({"control", window[0].at(1), "1011"}).at(0).at(1);
-        pages.clear();
-        for (const Line& child : program_.Drive({"children", tabs}))
-            if (child.at(3) == "#32770")
-                pages.push_back(child.at(1));
-        return window[0].at(1);
-    }
-
-    void Close(const std::string& window)
-    {
-        program_.Drive({"close", window});
-        program_.Drive({"wait-gone", window});
-        program_.Drive({"wait-window", e2e::kMainWindow});
     }
 
     // "新建" on a template page, the name typed into the name input and confirmed.
@@ -137,8 +68,6 @@ protected:
         return combo;
     }
 
-    ProgramUnderTest program_;
-    std::string main_;
     std::map<std::string, std::string> before_;
     std::string weatherGuid_, noticeGuid_;
 };
@@ -146,7 +75,7 @@ protected:
 TEST_F(FivePagesEndToEndTest, NewTemplatesAndAFieldOnEachPageAreSavedShownAgainAndADeletedTemplateGoes)
 {
     std::vector<std::string> pages;
-    std::string window = Open(pages);
+    std::string window = OpenConfigWindow(pages);
     ASSERT_FALSE(window.empty());
     ASSERT_EQ(pages.size(), 8u);
 
@@ -180,7 +109,7 @@ TEST_F(FivePagesEndToEndTest, NewTemplatesAndAFieldOnEachPageAreSavedShownAgainA
     program_.Drive({"set-text", pages[kOtherTab], "1008", "网吧桌面"});
     Save(window);
 
-    const std::map<std::string, std::string> after = Values(program_.DeskIniBytes());
+    const std::map<std::string, std::string> after = e2e::IniValues(program_.DeskIniBytes());
     const std::string weatherList = after.count("[天气模板个数]guid") ? after.at("[天气模板个数]guid") : "";
     const std::string noticeList = after.count("[公告模板个数]guid") ? after.at("[公告模板个数]guid") : "";
     ASSERT_EQ(weatherList.substr(0, 13), weatherGuid_ + "|");
@@ -221,8 +150,8 @@ TEST_F(FivePagesEndToEndTest, NewTemplatesAndAFieldOnEachPageAreSavedShownAgainA
         EXPECT_TRUE(after.count(key)) << key << " is gone";
 
     // Opened again, every page shows what was saved.
-    Close(window);
-    window = Open(pages);
+    CloseConfigWindow(window);
+    window = OpenConfigWindow(pages);
     ASSERT_FALSE(window.empty());
     EXPECT_EQ(Combo(pages[kWeatherTab], "1025"),
               std::make_pair(std::vector<std::string>{"默认区域", "夏季天气"}, std::string("1")));
@@ -250,7 +179,7 @@ TEST_F(FivePagesEndToEndTest, NewTemplatesAndAFieldOnEachPageAreSavedShownAgainA
     EXPECT_EQ(std::count(sections.begin(), sections.end(), "天气模板_" + newWeather), 0);
     EXPECT_EQ(std::count(sections.begin(), sections.end(), "公告模板_" + newNotice), 1);
     EXPECT_EQ(program_.IniValue("天气模板_" + weatherGuid_, "行数"), "13") << "the default template is whole";
-    Close(window);
+    CloseConfigWindow(window);
 }
 
 } // namespace

@@ -2,11 +2,9 @@
 // desktop folder pointed at a scratch one: a coordinate index made and rebuilt from the
 // shell's icons, the last one kept, a sync directory made and rebuilt from the scratch
 // desktop, and nothing outside the scratch and program directories touched.
-#include "ProgramUnderTest.h"
+#include "ConfigWindowSession.h"
 
-#include "app/SystemFacts.h"
 #include "icons/system/DesktopFolder.h"
-#include "storage/DeskIni.h"
 #include "support/FakeShell.h"
 #include "support/ScratchDesktop.h"
 
@@ -18,16 +16,14 @@ namespace {
 
 using e2e::Box;
 using e2e::Line;
-using e2e::ProgramUnderTest;
 using testing_support::FakeShell;
 using testing_support::ListTree;
 
-const char kWindow[] = "当前配置分区：游戏区";
 constexpr int kIconsTab = 1;
 
-class IconsPageEndToEndTest : public testing::Test {
+class IconsPageEndToEndTest : public e2e::ConfigWindowSession {
 protected:
-    void SetUp() override
+    void BeforeStart() override
     {
         // What the desktop folder holds before the scratch one takes its place.
         realDesktop_ = sys::UserDesktopFolder();
@@ -39,30 +35,11 @@ protected:
         testing_support::WriteFileBytes(*desktop_ / "游戏\\单机.lnk", "game");
         testing_support::WriteFileBytes(*desktop_ / "游戏\\网游.lnk", "online");
 
-        storage::DeskSettings settings;
-        settings.global = {"端到端网吧", "北京市", "", "微软雅黑"};
-        settings.table.autoPartition = true;
-        for (const char* name : {"默认区域", "游戏区"}) {
-            settings.table.partitions.push_back(storage::NewDesktopConfig(app::QuerySystemFacts()));
-            settings.table.partitions.back()->name = name;
-        }
-        storage::SharedLists lists;
-        storage::DeskIni ini(program_.DeskIniPath());
-        ini.SetSystemFacts(app::QuerySystemFacts());
-        ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
-        program_.Start();
-        const std::vector<Line> window = program_.Drive({"wait-window", e2e::kMainWindow}, 30000);
-        ASSERT_EQ(1u, window.size());
-        main_ = window[0].at(1);
     }
 
     void TearDown() override
     {
-        if (!main_.empty()) {
-            program_.Drive({"close", main_});
-            DWORD exitCode = 1;
-            EXPECT_TRUE(program_.WaitForExit(10000, exitCode));
-        }
+        ConfigWindowSession::TearDown();
         desktop_.reset();
         EXPECT_EQ(sys::UserDesktopFolder(), realDesktop_);
         EXPECT_EQ(ListTree(realDesktop_), realDesktopBefore_) << "the real desktop folder changed";
@@ -71,17 +48,10 @@ protected:
     // Opens the configuration window of 游戏区 on the icons page; the page's handle.
     std::string OpenIconsPage()
     {
-        program_.Drive({"select-row", main_, "1006", "1"});
-        program_.Drive({"command", main_, "32783"});
-        const std::vector<Line> window = program_.Drive({"wait-window", kWindow});
-        if (window.size() != 1)
-            return "";
-        window_ = window[0].at(1);
-        const std::string tabs = program_.Drive({"control", window_, "1011"}).at(0).at(1);
         std::vector<std::string> pages;
-        for (const Line& child : program_.Drive({"children", tabs}))
-            if (child.at(3) == "#32770")
-                pages.push_back(child.at(1));
+        window_ = OpenConfigWindow(pages);
+        if (window_.empty())
+            return "";
         program_.Drive({"select-tab", window_, "1011", std::to_string(kIconsTab)});
         return pages.size() == 8 ? pages[kIconsTab] : "";
     }
@@ -129,8 +99,6 @@ protected:
     std::string realDesktop_;
     std::map<std::string, std::string> realDesktopBefore_;
     std::unique_ptr<testing_support::ScratchDesktop> desktop_;
-    ProgramUnderTest program_;
-    std::string main_;
     std::string window_;
 };
 
