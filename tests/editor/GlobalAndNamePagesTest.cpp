@@ -16,19 +16,11 @@
 namespace {
 
 using editor_tests::Click;
+using editor_tests::PageKind;
 using editor_tests::PageTest;
 using editor_tests::PumpMessages;
 using editor_tests::SelectItem;
 using storage::DesktopConfig;
-
-// A page class with the binding to its part of a record.
-struct PageKind {
-    const char* name;
-    std::function<std::unique_ptr<editor::CPage>()> make;
-    std::function<void(editor::CPage&, DesktopConfig&)> bind;
-    // The parts of two records that the page edits are equal.
-    std::function<bool(const DesktopConfig&, const DesktopConfig&)> sameParts;
-};
 
 const PageKind kGlobal = {
     "全局设置", [] { return std::make_unique<editor::CGlobalDlg>(); },
@@ -55,27 +47,6 @@ protected:
     {
         PageTest::SetUp();
         AddPictures("数据\\背景", {"标题3.png", "标题蓝色.png", "背景3.png", "背景.jpg", "说明", "分割线.png"});
-    }
-
-    // The page created in the host, bound to `record` and loaded, its posted notifications
-    // handled.
-    std::unique_ptr<editor::CPage> Open(const PageKind& kind, DesktopConfig& record)
-    {
-        std::unique_ptr<editor::CPage> page = kind.make();
-        EXPECT_TRUE(page->Create(Host()));
-        kind.bind(*page, record);
-        page->Load();
-        PumpMessages();
-        return page;
-    }
-
-    // What the page's controls hold now, stored into a copy of `from`.
-    static DesktopConfig StoredOver(const PageKind& kind, editor::CPage& page, const DesktopConfig& from)
-    {
-        DesktopConfig stored = from;
-        kind.bind(page, stored);
-        page.Store();
-        return stored;
     }
 };
 

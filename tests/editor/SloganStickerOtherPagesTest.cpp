@@ -24,28 +24,26 @@ namespace {
 
 using editor_tests::Click;
 using editor_tests::Notify;
+using editor_tests::PageKind;
 using editor_tests::PageTest;
 using editor_tests::PumpMessages;
 using editor_tests::SelectItem;
 using storage::DesktopConfig;
 
-struct PageKind {
-    const char* name;
-    std::function<std::unique_ptr<editor::CPage>()> make;
-    std::function<void(editor::CPage&, DesktopConfig&)> bind;
-};
-
 const PageKind kSlogan = {
     "标语栏目", [] { return std::make_unique<editor::CBiaoYuDlg>(); },
-    [](editor::CPage& page, DesktopConfig& r) { static_cast<editor::CBiaoYuDlg&>(page).Bind(r.slogan); }};
+    [](editor::CPage& page, DesktopConfig& r) { static_cast<editor::CBiaoYuDlg&>(page).Bind(r.slogan); },
+    {}};
 const PageKind kSticker = {
     "贴图插图", [] { return std::make_unique<editor::CTieTuDlg>(); },
     [](editor::CPage& page, DesktopConfig& r) {
         static_cast<editor::CTieTuDlg&>(page).Bind(r.sticker, r.illustration);
-    }};
+    },
+    {}};
 const PageKind kOther = {
     "其它功能", [] { return std::make_unique<editor::COtherDlg>(); },
-    [](editor::CPage& page, DesktopConfig& r) { static_cast<editor::COtherDlg&>(page).Bind(r.other); }};
+    [](editor::CPage& page, DesktopConfig& r) { static_cast<editor::COtherDlg&>(page).Bind(r.other); },
+    {}};
 
 // Values away from the defaults that the test's picture folder holds.
 std::unique_ptr<DesktopConfig> Sample()
@@ -92,24 +90,6 @@ protected:
     {
         PageTest::SetUp();
         AddPictures("数据\\背景", {"标语框.png", "标语条.jpg", "a.png", "b.jpg", "说明"});
-    }
-
-    std::unique_ptr<editor::CPage> Open(const PageKind& kind, DesktopConfig& record)
-    {
-        std::unique_ptr<editor::CPage> page = kind.make();
-        EXPECT_TRUE(page->Create(Host()));
-        kind.bind(*page, record);
-        page->Load();
-        PumpMessages();
-        return page;
-    }
-
-    static DesktopConfig StoredOver(const PageKind& kind, editor::CPage& page, const DesktopConfig& from)
-    {
-        DesktopConfig stored = from;
-        kind.bind(page, stored);
-        page.Store();
-        return stored;
     }
 
     std::vector<std::string> Items(HWND page, int id) const

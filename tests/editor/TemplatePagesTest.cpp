@@ -163,12 +163,7 @@ protected:
 
     std::unique_ptr<editor::CPage> Open(const PageKind& kind, Edited& e)
     {
-        std::unique_ptr<editor::CPage> page = kind.make();
-        EXPECT_TRUE(page->Create(Host()));
-        kind.bind(*page, e);
-        page->Load();
-        PumpMessages();
-        return page;
+        return OpenPage(kind.make(), [&](editor::CPage& page) { kind.bind(page, e); });
     }
 
     std::vector<std::string> Items(HWND page, int id) const

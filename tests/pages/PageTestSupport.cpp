@@ -100,4 +100,28 @@ void PageTest::SetText(HWND page, int id, const std::string& text) const
     SetDlgItemTextA(page, id, text.c_str());
 }
 
+std::unique_ptr<editor::CPage> PageTest::OpenPage(std::unique_ptr<editor::CPage> page,
+                                                  const std::function<void(editor::CPage&)>& bind) const
+{
+    EXPECT_TRUE(page->Create(host_));
+    bind(*page);
+    page->Load();
+    PumpMessages();
+    return page;
+}
+
+std::unique_ptr<editor::CPage> PageTest::Open(const PageKind& kind, storage::DesktopConfig& record) const
+{
+    return OpenPage(kind.make(), [&](editor::CPage& page) { kind.bind(page, record); });
+}
+
+storage::DesktopConfig PageTest::StoredOver(const PageKind& kind, editor::CPage& page,
+                                            const storage::DesktopConfig& from)
+{
+    storage::DesktopConfig stored = from;
+    kind.bind(page, stored);
+    page.Store();
+    return stored;
+}
+
 } // namespace editor_tests

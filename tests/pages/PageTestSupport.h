@@ -3,12 +3,16 @@
 // program directory whose picture folders the test fills. Colour buttons post their
 // notification, so the posted messages are dispatched before a test reads the edits.
 #include "app/program/ProgramFiles.h"
+#include "editor/pagekit/Page.h"
 #include "framework/MessageBox.h"
+#include "storage/DesktopConfig.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +44,15 @@ public:
     std::string title, prompt, initial;
 };
 
+// A page class with the binding to its part of a record.
+struct PageKind {
+    const char* name;
+    std::function<std::unique_ptr<editor::CPage>()> make;
+    std::function<void(editor::CPage&, storage::DesktopConfig&)> bind;
+    // The parts of two records that the page edits are equal (where a test needs it).
+    std::function<bool(const storage::DesktopConfig&, const storage::DesktopConfig&)> sameParts;
+};
+
 class PageTest : public testing::Test {
 protected:
     void SetUp() override;
@@ -51,6 +64,15 @@ protected:
     HWND Host() const { return host_; }
     std::string Text(HWND page, int id) const;
     void SetText(HWND page, int id, const std::string& text) const;
+
+    // The page created in the host, bound by `bind`, loaded, its posted notifications
+    // handled.
+    std::unique_ptr<editor::CPage> OpenPage(std::unique_ptr<editor::CPage> page,
+                                            const std::function<void(editor::CPage&)>& bind) const;
+    std::unique_ptr<editor::CPage> Open(const PageKind& kind, storage::DesktopConfig& record) const;
+    // What the page's controls hold now, stored into a copy of `from`.
+    static storage::DesktopConfig StoredOver(const PageKind& kind, editor::CPage& page,
+                                             const storage::DesktopConfig& from);
 
     testing_support::ScratchDir dir_;
     std::vector<fw::MessageBoxRequest> boxes_;
