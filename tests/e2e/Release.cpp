@@ -48,7 +48,8 @@ int RunAndWait(const std::string& program, std::string commandLine, DWORD& proce
     return static_cast<int>(code);
 }
 
-std::vector<DWORD> ChildrenOf(DWORD parent)
+// The uninstaller's copy of itself, which does the work after the uninstaller ended.
+std::vector<DWORD> UninstallerCopiesOf(DWORD parent)
 {
     std::vector<DWORD> children;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -57,7 +58,9 @@ std::vector<DWORD> ChildrenOf(DWORD parent)
     PROCESSENTRY32 entry = {};
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
-        if (entry.th32ParentProcessID == parent)
+        // Wine hands out process ids again at once, so an earlier process with the
+        // uninstaller's id may have left long-lived children: the copy is known by its name.
+        if (entry.th32ParentProcessID == parent && lstrcmpiA(entry.szExeFile, "Un.exe") == 0)
             children.push_back(entry.th32ProcessID);
     }
     CloseHandle(snapshot);
@@ -93,7 +96,7 @@ bool UninstallSilently(const std::string& dir)
     if (RunAndWait(uninstaller, "\"" + uninstaller + "\" /S", id) != 0)
         return false;
     // The uninstaller copies itself out of the folder it removes and lets the copy work.
-    for (DWORD child : ChildrenOf(id)) {
+    for (DWORD child : UninstallerCopiesOf(id)) {
         HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, child);
         if (!process)
             continue;
