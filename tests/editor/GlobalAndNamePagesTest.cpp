@@ -16,10 +16,13 @@
 namespace {
 
 using editor_tests::Click;
+using editor_tests::ClickOn;
 using editor_tests::PageKind;
 using editor_tests::PageTest;
 using editor_tests::PumpMessages;
 using editor_tests::SelectItem;
+using editor_tests::SelectText;
+using editor_tests::TypeInto;
 using storage::DesktopConfig;
 
 const PageKind kGlobal = {
@@ -71,74 +74,64 @@ TEST_F(PagesTest, EachControlChangesExactlyItsField)
         std::function<void(HWND)> act;
         std::function<void(DesktopConfig&)> expect;
     };
-    auto type = [this](int id, const char* text) { return [=](HWND page) { SetText(page, id, text); }; };
-    auto click = [](int id) { return [=](HWND page) { Click(page, id); }; };
-    // The item with this text, wherever the folder listing put it.
-    auto pick = [](int id, const char* item) {
-        return [=](HWND page) {
-            const LRESULT index = SendDlgItemMessageA(page, id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                      reinterpret_cast<LPARAM>(item));
-            SelectItem(page, id, static_cast<int>(index));
-        };
-    };
     const Case cases[] = {
-        {&kGlobal, "width 350px", type(IDC_GLOBAL_STYLE_WIDTH, "350px"), [](auto& r) { r.skin.styleWidth = 350; }},
-        {&kGlobal, "width abc", type(IDC_GLOBAL_STYLE_WIDTH, "abc"), [](auto& r) { r.skin.styleWidth = 0; }},
-        {&kGlobal, "shadow colour as typed", type(IDC_GLOBAL_SHADOW_COLOUR, "#abc"),
+        {&kGlobal, "width 350px", TypeInto(IDC_GLOBAL_STYLE_WIDTH, "350px"), [](auto& r) { r.skin.styleWidth = 350; }},
+        {&kGlobal, "width abc", TypeInto(IDC_GLOBAL_STYLE_WIDTH, "abc"), [](auto& r) { r.skin.styleWidth = 0; }},
+        {&kGlobal, "shadow colour as typed", TypeInto(IDC_GLOBAL_SHADOW_COLOUR, "#abc"),
          [](auto& r) { r.skin.shadowColour = "#abc"; }},
-        {&kGlobal, "transparency", type(IDC_GLOBAL_SHADOW_ALPHA, "120"), [](auto& r) { r.skin.shadowTransparency = 120; }},
-        {&kGlobal, "shadow effect", click(IDC_GLOBAL_EFFECT_SHADOW), [](auto& r) { r.skin.textEffect = 1; }},
+        {&kGlobal, "transparency", TypeInto(IDC_GLOBAL_SHADOW_ALPHA, "120"), [](auto& r) { r.skin.shadowTransparency = 120; }},
+        {&kGlobal, "shadow effect", ClickOn(IDC_GLOBAL_EFFECT_SHADOW), [](auto& r) { r.skin.textEffect = 1; }},
         {&kGlobal, "style list", [](HWND page) { SelectItem(page, IDC_GLOBAL_STYLE, 4); },
          [](auto& r) { r.skin.skinName = "高光风格"; }},
-        {&kGlobal, "random wallpaper", click(IDC_GLOBAL_RANDOM_WALLPAPER),
+        {&kGlobal, "random wallpaper", ClickOn(IDC_GLOBAL_RANDOM_WALLPAPER),
          [](auto& r) { r.wallpaper.randomWallpaper = !r.wallpaper.randomWallpaper; }},
-        {&kGlobal, "wallpaper folder", type(IDC_GLOBAL_WALLPAPER_DIR, " \\\\server\\壁纸 "),
+        {&kGlobal, "wallpaper folder", TypeInto(IDC_GLOBAL_WALLPAPER_DIR, " \\\\server\\壁纸 "),
          [](auto& r) { r.wallpaper.wallpaperDirectory = " \\\\server\\壁纸 "; }},
-        {&kGlobal, "fixed wallpaper", type(IDC_GLOBAL_FIXED_WALLPAPER, "海边.jpg"),
+        {&kGlobal, "fixed wallpaper", TypeInto(IDC_GLOBAL_FIXED_WALLPAPER, "海边.jpg"),
          [](auto& r) { r.wallpaper.fixedWallpaper = "海边.jpg"; }},
-        {&kName, "x text", type(IDC_TITLE_X, "-25"), [](auto& r) { r.nameBar.position.xText = "-25"; }},
+        {&kName, "x text", TypeInto(IDC_TITLE_X, "-25"), [](auto& r) { r.nameBar.position.xText = "-25"; }},
         {&kName, "x centred", [](HWND page) { SelectItem(page, IDC_TITLE_X_MODE, 1); },
          [](auto& r) { r.nameBar.position.xMode = 2;
              r.nameBar.position.xText = "X"; }},
         {&kName, "y centred", [](HWND page) { SelectItem(page, IDC_TITLE_Y_MODE, 1); },
          [](auto& r) { r.nameBar.position.yMode = 2;
              r.nameBar.position.yText = "X"; }},
-        {&kName, "show name", click(IDC_TITLE_SHOW_NAME),
+        {&kName, "show name", ClickOn(IDC_TITLE_SHOW_NAME),
          [](auto& r) { r.nameBar.cafeNameStyle.visible = !r.nameBar.cafeNameStyle.visible; }},
-        {&kName, "name background", click(IDC_TITLE_SHOW_BACKGROUND),
+        {&kName, "name background", ClickOn(IDC_TITLE_SHOW_BACKGROUND),
          [](auto& r) { r.nameBar.cafeNameStyle.backgroundVisible = !r.nameBar.cafeNameStyle.backgroundVisible; }},
-        {&kName, "name effect", click(IDC_TITLE_NAME_EFFECT),
+        {&kName, "name effect", ClickOn(IDC_TITLE_NAME_EFFECT),
          [](auto& r) { r.nameBar.cafeNameStyle.shadow = !r.nameBar.cafeNameStyle.shadow; }},
-        {&kName, "name bold", click(IDC_TITLE_NAME_BOLD),
+        {&kName, "name bold", ClickOn(IDC_TITLE_NAME_BOLD),
          [](auto& r) { r.nameBar.cafeNameStyle.bold = !r.nameBar.cafeNameStyle.bold; }},
-        {&kName, "name colour", type(IDC_TITLE_NAME_COLOUR, "#010203"),
+        {&kName, "name colour", TypeInto(IDC_TITLE_NAME_COLOUR, "#010203"),
          [](auto& r) { r.nameBar.cafeNameStyle.colour = "#010203"; }},
-        {&kName, "name size", type(IDC_TITLE_NAME_SIZE, "28"), [](auto& r) { r.nameBar.cafeNameStyle.size = 28; }},
-        {&kName, "show number", click(IDC_TITLE_SHOW_NUMBER),
+        {&kName, "name size", TypeInto(IDC_TITLE_NAME_SIZE, "28"), [](auto& r) { r.nameBar.cafeNameStyle.size = 28; }},
+        {&kName, "show number", ClickOn(IDC_TITLE_SHOW_NUMBER),
          [](auto& r) { r.nameBar.machineNumber.visible = !r.nameBar.machineNumber.visible; }},
-        {&kName, "number effect", click(IDC_TITLE_NUMBER_EFFECT),
+        {&kName, "number effect", ClickOn(IDC_TITLE_NUMBER_EFFECT),
          [](auto& r) { r.nameBar.machineNumber.shadow = !r.nameBar.machineNumber.shadow; }},
-        {&kName, "number bold", click(IDC_TITLE_NUMBER_BOLD),
+        {&kName, "number bold", ClickOn(IDC_TITLE_NUMBER_BOLD),
          [](auto& r) { r.nameBar.machineNumber.bold = !r.nameBar.machineNumber.bold; }},
-        {&kName, "number offset", type(IDC_TITLE_NUMBER_OFFSET, "10"), [](auto& r) { r.nameBar.numberOffset = 10; }},
-        {&kName, "number colour", type(IDC_TITLE_NUMBER_COLOUR, "#0A0B0C"),
+        {&kName, "number offset", TypeInto(IDC_TITLE_NUMBER_OFFSET, "10"), [](auto& r) { r.nameBar.numberOffset = 10; }},
+        {&kName, "number colour", TypeInto(IDC_TITLE_NUMBER_COLOUR, "#0A0B0C"),
          [](auto& r) { r.nameBar.machineNumber.colour = "#0A0B0C"; }},
-        {&kName, "number size", type(IDC_TITLE_NUMBER_SIZE, "19"), [](auto& r) { r.nameBar.machineNumber.size = 19; }},
-        {&kName, "number text", type(IDC_TITLE_NUMBER_TEXT, " $ID3号机 "),
+        {&kName, "number size", TypeInto(IDC_TITLE_NUMBER_SIZE, "19"), [](auto& r) { r.nameBar.machineNumber.size = 19; }},
+        {&kName, "number text", TypeInto(IDC_TITLE_NUMBER_TEXT, " $ID3号机 "),
          [](auto& r) { r.nameBar.machineNumber.text = " $ID3号机 "; }},
-        {&kName, "show price", click(IDC_TITLE_SHOW_PRICE),
+        {&kName, "show price", ClickOn(IDC_TITLE_SHOW_PRICE),
          [](auto& r) { r.nameBar.priceList.visible = !r.nameBar.priceList.visible; }},
-        {&kName, "price effect", click(IDC_TITLE_PRICE_EFFECT),
+        {&kName, "price effect", ClickOn(IDC_TITLE_PRICE_EFFECT),
          [](auto& r) { r.nameBar.priceList.shadow = !r.nameBar.priceList.shadow; }},
-        {&kName, "price bold", click(IDC_TITLE_PRICE_BOLD),
+        {&kName, "price bold", ClickOn(IDC_TITLE_PRICE_BOLD),
          [](auto& r) { r.nameBar.priceList.bold = !r.nameBar.priceList.bold; }},
-        {&kName, "price colour", type(IDC_TITLE_PRICE_COLOUR, "#ABCDEF"),
+        {&kName, "price colour", TypeInto(IDC_TITLE_PRICE_COLOUR, "#ABCDEF"),
          [](auto& r) { r.nameBar.priceList.colour = "#ABCDEF"; }},
-        {&kName, "price size", type(IDC_TITLE_PRICE_SIZE, "17px"), [](auto& r) { r.nameBar.priceList.size = 17; }},
-        {&kName, "price text", type(IDC_TITLE_PRICE_TEXT, "免费"), [](auto& r) { r.nameBar.priceList.text = "免费"; }},
-        {&kName, "title picture", pick(IDC_TITLE_TITLE_PICTURE, "标题蓝色"),
+        {&kName, "price size", TypeInto(IDC_TITLE_PRICE_SIZE, "17px"), [](auto& r) { r.nameBar.priceList.size = 17; }},
+        {&kName, "price text", TypeInto(IDC_TITLE_PRICE_TEXT, "免费"), [](auto& r) { r.nameBar.priceList.text = "免费"; }},
+        {&kName, "title picture", SelectText(IDC_TITLE_TITLE_PICTURE, "标题蓝色"),
          [](auto& r) { r.nameBar.titleBackground = "标题蓝色"; }},
-        {&kName, "body picture", pick(IDC_TITLE_BODY_PICTURE, "背景"),
+        {&kName, "body picture", SelectText(IDC_TITLE_BODY_PICTURE, "背景"),
          [](auto& r) { r.nameBar.bodyBackground = "背景"; }},
     };
     for (const Case& c : cases) {

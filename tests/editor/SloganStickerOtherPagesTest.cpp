@@ -23,11 +23,14 @@
 namespace {
 
 using editor_tests::Click;
+using editor_tests::ClickOn;
 using editor_tests::Notify;
 using editor_tests::PageKind;
 using editor_tests::PageTest;
 using editor_tests::PumpMessages;
+using editor_tests::SelectIndex;
 using editor_tests::SelectItem;
+using editor_tests::TypeInto;
 using storage::DesktopConfig;
 
 const PageKind kSlogan = {
@@ -135,22 +138,19 @@ TEST_F(SloganStickerOtherPagesTest, EachControlChangesExactlyItsField)
         std::function<void(HWND)> act;
         std::function<void(DesktopConfig&)> expect;
     };
-    auto type = [this](int id, const char* text) { return [=](HWND page) { SetText(page, id, text); }; };
-    auto click = [](int id) { return [=](HWND page) { Click(page, id); }; };
-    auto select = [](int id, int index) { return [=](HWND page) { SelectItem(page, id, index); }; };
     const Case cases[] = {
-        {&kSlogan, "show", click(IDC_SLOGAN_SHOW), [](auto& r) { r.slogan.visible = true; }},
-        {&kSlogan, "x by number", select(IDC_SLOGAN_X_MODE, 0), [](auto& r) { r.slogan.position.xMode = 1; }},
-        {&kSlogan, "x text", type(IDC_SLOGAN_X, "-300"), [](auto& r) { r.slogan.position.xText = "-300"; }},
-        {&kSlogan, "y centred", select(IDC_SLOGAN_Y_MODE, 1),
+        {&kSlogan, "show", ClickOn(IDC_SLOGAN_SHOW), [](auto& r) { r.slogan.visible = true; }},
+        {&kSlogan, "x by number", SelectIndex(IDC_SLOGAN_X_MODE, 0), [](auto& r) { r.slogan.position.xMode = 1; }},
+        {&kSlogan, "x text", TypeInto(IDC_SLOGAN_X, "-300"), [](auto& r) { r.slogan.position.xText = "-300"; }},
+        {&kSlogan, "y centred", SelectIndex(IDC_SLOGAN_Y_MODE, 1),
          [](auto& r) { r.slogan.position.yMode = 2;
              r.slogan.position.yText = "X"; }},
-        {&kSlogan, "italic", click(IDC_SLOGAN_ITALIC), [](auto& r) { r.slogan.italic = true; }},
-        {&kSlogan, "effect", click(IDC_SLOGAN_EFFECT), [](auto& r) { r.slogan.shadow = false; }},
-        {&kSlogan, "colour", type(IDC_SLOGAN_COLOUR, "#F6F735"), [](auto& r) { r.slogan.colour = "#F6F735"; }},
-        {&kSlogan, "size 20px", type(IDC_SLOGAN_SIZE, "20px"), [](auto& r) { r.slogan.size = 20; }},
-        {&kSlogan, "size abc", type(IDC_SLOGAN_SIZE, "abc"), [](auto& r) { r.slogan.size = 0; }},
-        {&kSlogan, "text", type(IDC_SLOGAN_TEXT, " 文明上网 "), [](auto& r) { r.slogan.text = " 文明上网 "; }},
+        {&kSlogan, "italic", ClickOn(IDC_SLOGAN_ITALIC), [](auto& r) { r.slogan.italic = true; }},
+        {&kSlogan, "effect", ClickOn(IDC_SLOGAN_EFFECT), [](auto& r) { r.slogan.shadow = false; }},
+        {&kSlogan, "colour", TypeInto(IDC_SLOGAN_COLOUR, "#F6F735"), [](auto& r) { r.slogan.colour = "#F6F735"; }},
+        {&kSlogan, "size 20px", TypeInto(IDC_SLOGAN_SIZE, "20px"), [](auto& r) { r.slogan.size = 20; }},
+        {&kSlogan, "size abc", TypeInto(IDC_SLOGAN_SIZE, "abc"), [](auto& r) { r.slogan.size = 0; }},
+        {&kSlogan, "text", TypeInto(IDC_SLOGAN_TEXT, " 文明上网 "), [](auto& r) { r.slogan.text = " 文明上网 "; }},
         {&kSlogan, "background",
          [](HWND page) {
              SelectItem(page, IDC_SLOGAN_BACKGROUND,
@@ -160,36 +160,36 @@ TEST_F(SloganStickerOtherPagesTest, EachControlChangesExactlyItsField)
          },
          [](auto& r) { r.slogan.background = "标语框"; }},
 
-        {&kSticker, "show", click(IDC_STICKER_SHOW), [](auto& r) { r.sticker.enabled = true; }},
-        {&kSticker, "picture typed", type(IDC_STICKER_PICTURE, "中秋节.png"),
+        {&kSticker, "show", ClickOn(IDC_STICKER_SHOW), [](auto& r) { r.sticker.enabled = true; }},
+        {&kSticker, "picture typed", TypeInto(IDC_STICKER_PICTURE, "中秋节.png"),
          [](auto& r) { r.sticker.picture = "中秋节.png"; }},
         {&kSticker, "自动", [](HWND page) { Notify(page, IDC_STICKER_AUTO, BN_CLICKED); },
          [](auto& r) { r.sticker.autoPicture = true;
              r.sticker.picture = "自动"; }},
-        {&kSticker, "x centred", select(IDC_STICKER_X_MODE, 1),
+        {&kSticker, "x centred", SelectIndex(IDC_STICKER_X_MODE, 1),
          [](auto& r) { r.sticker.position.xMode = 2;
              r.sticker.position.xText = "X"; }},
-        {&kSticker, "y text", type(IDC_STICKER_Y, "-80"), [](auto& r) { r.sticker.position.yText = "-80"; }},
+        {&kSticker, "y text", TypeInto(IDC_STICKER_Y, "-80"), [](auto& r) { r.sticker.position.yText = "-80"; }},
         {&kSticker, "start date", [](HWND page) { SetPickerDay(page, IDC_STICKER_START_DATE, Day(2013, 10, 1)); },
          [](auto& r) { r.sticker.startDate = "2013年10月1日"; }},
         {&kSticker, "end date", [](HWND page) { SetPickerDay(page, IDC_STICKER_END_DATE, Day(2030, 2, 9)); },
          [](auto& r) { r.sticker.endDate = "2030年2月9日"; }},
-        {&kSticker, "show illustrations", click(IDC_STICKER_SHOW_ILLUSTRATIONS),
+        {&kSticker, "show illustrations", ClickOn(IDC_STICKER_SHOW_ILLUSTRATIONS),
          [](auto& r) { r.illustration.enabled = true; }},
-        {&kSticker, "illustrations", type(IDC_STICKER_ILLUSTRATIONS, "提示牌2.png_-350_-130"),
+        {&kSticker, "illustrations", TypeInto(IDC_STICKER_ILLUSTRATIONS, "提示牌2.png_-350_-130"),
          [](auto& r) { r.illustration.content = "提示牌2.png_-350_-130"; }},
 
-        {&kOther, "set resolution", click(IDC_OTHER_SET_RESOLUTION), [](auto& r) { r.other.setResolution = false; }},
-        {&kOther, "resolution typed", type(IDC_OTHER_RESOLUTION, "1366-768-32-60"),
+        {&kOther, "set resolution", ClickOn(IDC_OTHER_SET_RESOLUTION), [](auto& r) { r.other.setResolution = false; }},
+        {&kOther, "resolution typed", TypeInto(IDC_OTHER_RESOLUTION, "1366-768-32-60"),
          [](auto& r) { r.other.resolution = "1366-768-32-60"; }},
-        {&kOther, "context menu", click(IDC_OTHER_RIGHT_CLICK_MENU), [](auto& r) { r.other.rightClickMenu = false; }},
-        {&kOther, "start at boot", click(IDC_OTHER_START_AT_BOOT), [](auto& r) { r.other.startAtBoot = false; }},
-        {&kOther, "transparent labels", click(IDC_OTHER_TRANSPARENT_LABELS),
+        {&kOther, "context menu", ClickOn(IDC_OTHER_RIGHT_CLICK_MENU), [](auto& r) { r.other.rightClickMenu = false; }},
+        {&kOther, "start at boot", ClickOn(IDC_OTHER_START_AT_BOOT), [](auto& r) { r.other.startAtBoot = false; }},
+        {&kOther, "transparent labels", ClickOn(IDC_OTHER_TRANSPARENT_LABELS),
          [](auto& r) { r.other.transparentLabels = false; }},
-        {&kOther, "shortcut", click(IDC_OTHER_SHORTCUT), [](auto& r) { r.other.desktopShortcut = false; }},
-        {&kOther, "shortcut name", type(IDC_OTHER_SHORTCUT_NAME, "网吧桌面"),
+        {&kOther, "shortcut", ClickOn(IDC_OTHER_SHORTCUT), [](auto& r) { r.other.desktopShortcut = false; }},
+        {&kOther, "shortcut name", TypeInto(IDC_OTHER_SHORTCUT_NAME, "网吧桌面"),
          [](auto& r) { r.other.shortcutName = "网吧桌面"; }},
-        {&kOther, "output path", type(IDC_OTHER_OUTPUT_PATH, "C:\\desk.bmp"),
+        {&kOther, "output path", TypeInto(IDC_OTHER_OUTPUT_PATH, "C:\\desk.bmp"),
          [](auto& r) { r.other.outputPath = "C:\\desk.bmp"; }},
     };
     for (const Case& c : cases) {

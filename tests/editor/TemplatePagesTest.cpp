@@ -18,11 +18,15 @@
 namespace {
 
 using editor_tests::Click;
+using editor_tests::ClickOn;
 using editor_tests::NameInputAnswer;
 using editor_tests::Notify;
 using editor_tests::PageTest;
 using editor_tests::PumpMessages;
+using editor_tests::SelectIndex;
 using editor_tests::SelectItem;
+using editor_tests::SelectText;
+using editor_tests::TypeInto;
 using storage::DesktopConfig;
 using storage::NoticeTemplate;
 using storage::SharedLists;
@@ -226,69 +230,59 @@ TEST_F(TemplatePagesTest, EachControlChangesExactlyItsField)
         std::function<void(HWND)> act;
         std::function<void(Edited&)> expect;
     };
-    auto type = [this](int id, const char* text) { return [=](HWND page) { SetText(page, id, text); }; };
-    auto click = [](int id) { return [=](HWND page) { Click(page, id); }; };
-    auto select = [](int id, int index) { return [=](HWND page) { SelectItem(page, id, index); }; };
-    auto pick = [](int id, const char* item) {
-        return [=](HWND page) {
-            const LRESULT index = SendDlgItemMessageA(page, id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                                      reinterpret_cast<LPARAM>(item));
-            SelectItem(page, id, static_cast<int>(index));
-        };
-    };
     const Case cases[] = {
-        {&kWeather, "show", click(IDC_WEATHER_SHOW), [](Edited& e) { e.record.weather.visible = true; }},
-        {&kWeather, "icon left", click(IDC_WEATHER_ICON_LEFT), [](Edited& e) { e.record.weather.alignment = "-右"; }},
-        {&kWeather, "x text", type(IDC_WEATHER_X, "12"), [](Edited& e) { e.record.weather.position.xText = "12"; }},
-        {&kWeather, "x follows", select(IDC_WEATHER_X_MODE, 2),
+        {&kWeather, "show", ClickOn(IDC_WEATHER_SHOW), [](Edited& e) { e.record.weather.visible = true; }},
+        {&kWeather, "icon left", ClickOn(IDC_WEATHER_ICON_LEFT), [](Edited& e) { e.record.weather.alignment = "-右"; }},
+        {&kWeather, "x text", TypeInto(IDC_WEATHER_X, "12"), [](Edited& e) { e.record.weather.position.xText = "12"; }},
+        {&kWeather, "x follows", SelectIndex(IDC_WEATHER_X_MODE, 2),
          [](Edited& e) { e.record.weather.position.xMode = 3;
              e.record.weather.position.xText = "Z"; }},
-        {&kWeather, "y by number", select(IDC_WEATHER_Y_MODE, 0),
+        {&kWeather, "y by number", SelectIndex(IDC_WEATHER_Y_MODE, 0),
          [](Edited& e) { e.record.weather.position.yMode = 1; }},
-        {&kWeather, "colour as typed", type(IDC_WEATHER_COLOUR, "#fff"), [](Edited& e) { e.record.weather.colour = "#fff"; }},
-        {&kWeather, "effect", click(IDC_WEATHER_EFFECT), [](Edited& e) { e.record.weather.shadow = false; }},
-        {&kWeather, "size 20px", type(IDC_WEATHER_SIZE, "20px"), [](Edited& e) { e.record.weather.size = 20; }},
-        {&kWeather, "icon style", pick(IDC_WEATHER_ICON_STYLE, "天气黄色"),
+        {&kWeather, "colour as typed", TypeInto(IDC_WEATHER_COLOUR, "#fff"), [](Edited& e) { e.record.weather.colour = "#fff"; }},
+        {&kWeather, "effect", ClickOn(IDC_WEATHER_EFFECT), [](Edited& e) { e.record.weather.shadow = false; }},
+        {&kWeather, "size 20px", TypeInto(IDC_WEATHER_SIZE, "20px"), [](Edited& e) { e.record.weather.size = 20; }},
+        {&kWeather, "icon style", SelectText(IDC_WEATHER_ICON_STYLE, "天气黄色"),
          [](Edited& e) { e.record.weather.iconStyle = "天气黄色"; }},
-        {&kWeather, "weather background", pick(IDC_WEATHER_BACKGROUND, "天气背景"),
+        {&kWeather, "weather background", SelectText(IDC_WEATHER_BACKGROUND, "天气背景"),
          [](Edited& e) { e.record.weather.weatherBackground = "天气背景"; }},
-        {&kWeather, "calendar background", pick(IDC_WEATHER_CALENDAR, "日历"),
+        {&kWeather, "calendar background", SelectText(IDC_WEATHER_CALENDAR, "日历"),
          [](Edited& e) { e.record.weather.calendarBackground = "日历"; }},
-        {&kWeather, "template chosen", select(IDC_WEATHER_TEMPLATES, 2),
+        {&kWeather, "template chosen", SelectIndex(IDC_WEATHER_TEMPLATES, 2),
          [](Edited& e) { e.record.weather.templateGuid = e.lists.weatherTemplates[2].guid; }},
-        {&kWeather, "template lines", type(IDC_WEATHER_LINES, "甲=$city \r\n乙=$DD|#FFFFFF|28"),
+        {&kWeather, "template lines", TypeInto(IDC_WEATHER_LINES, "甲=$city \r\n乙=$DD|#FFFFFF|28"),
          [](Edited& e) { e.lists.weatherTemplates[1].lines = {"甲=$city", "乙=$DD|#FFFFFF|28"}; }},
 
-        {&kNotice, "show", click(IDC_NOTICE_SHOW), [](Edited& e) { e.record.notice.visible = true; }},
-        {&kNotice, "x text", type(IDC_NOTICE_X, "-7"),
+        {&kNotice, "show", ClickOn(IDC_NOTICE_SHOW), [](Edited& e) { e.record.notice.visible = true; }},
+        {&kNotice, "x text", TypeInto(IDC_NOTICE_X, "-7"),
          [](Edited& e) { e.record.notice.position.xText = "-7"; }},
-        {&kNotice, "x centred", select(IDC_NOTICE_X_MODE, 1),
+        {&kNotice, "x centred", SelectIndex(IDC_NOTICE_X_MODE, 1),
          [](Edited& e) { e.record.notice.position.xMode = 2;
              e.record.notice.position.xText = "X"; }},
-        {&kNotice, "y follows", select(IDC_NOTICE_Y_MODE, 2),
+        {&kNotice, "y follows", SelectIndex(IDC_NOTICE_Y_MODE, 2),
          [](Edited& e) { e.record.notice.position.yMode = 3;
              e.record.notice.position.yText = "Z"; }},
-        {&kNotice, "title picture", pick(IDC_NOTICE_TITLE_PICTURE, "标题黄色"),
+        {&kNotice, "title picture", SelectText(IDC_NOTICE_TITLE_PICTURE, "标题黄色"),
          [](Edited& e) { e.record.notice.titleBackground = "标题黄色"; }},
-        {&kNotice, "body picture", pick(IDC_NOTICE_BODY_PICTURE, "背景"),
+        {&kNotice, "body picture", SelectText(IDC_NOTICE_BODY_PICTURE, "背景"),
          [](Edited& e) { e.record.notice.bodyBackground = "背景"; }},
-        {&kNotice, "show title", click(IDC_NOTICE_SHOW_TITLE),
+        {&kNotice, "show title", ClickOn(IDC_NOTICE_SHOW_TITLE),
          [](Edited& e) { e.record.notice.titleStyle.visible = true; }},
-        {&kNotice, "title effect", click(IDC_NOTICE_TITLE_EFFECT),
+        {&kNotice, "title effect", ClickOn(IDC_NOTICE_TITLE_EFFECT),
          [](Edited& e) { e.record.notice.titleStyle.shadow = true; }},
-        {&kNotice, "title bold", click(IDC_NOTICE_TITLE_BOLD), [](Edited& e) { e.record.notice.titleStyle.bold = false; }},
-        {&kNotice, "new tag", click(IDC_NOTICE_NEW_TAG), [](Edited& e) { e.record.notice.showNewTag = true; }},
-        {&kNotice, "title colour", type(IDC_NOTICE_TITLE_COLOUR, "#010203"),
+        {&kNotice, "title bold", ClickOn(IDC_NOTICE_TITLE_BOLD), [](Edited& e) { e.record.notice.titleStyle.bold = false; }},
+        {&kNotice, "new tag", ClickOn(IDC_NOTICE_NEW_TAG), [](Edited& e) { e.record.notice.showNewTag = true; }},
+        {&kNotice, "title colour", TypeInto(IDC_NOTICE_TITLE_COLOUR, "#010203"),
          [](Edited& e) { e.record.notice.titleStyle.colour = "#010203"; }},
-        {&kNotice, "title size", type(IDC_NOTICE_TITLE_SIZE, "22"), [](Edited& e) { e.record.notice.titleStyle.size = 22; }},
-        {&kNotice, "title text", type(IDC_NOTICE_TITLE_TEXT, " 今日公告 "),
+        {&kNotice, "title size", TypeInto(IDC_NOTICE_TITLE_SIZE, "22"), [](Edited& e) { e.record.notice.titleStyle.size = 22; }},
+        {&kNotice, "title text", TypeInto(IDC_NOTICE_TITLE_TEXT, " 今日公告 "),
          [](Edited& e) { e.record.notice.titleText = " 今日公告 "; }},
-        {&kNotice, "template chosen", select(IDC_NOTICE_TEMPLATES, 0),
+        {&kNotice, "template chosen", SelectIndex(IDC_NOTICE_TEMPLATES, 0),
          [](Edited& e) { e.record.notice.templateGuid = e.lists.noticeTemplates[0].guid; }},
-        {&kNotice, "divider", pick(IDC_NOTICE_DIVIDER, "分割线蓝色"),
+        {&kNotice, "divider", SelectText(IDC_NOTICE_DIVIDER, "分割线蓝色"),
          [](Edited& e) { e.record.notice.divider = "分割线蓝色"; }},
-        {&kNotice, "body colour", type(IDC_NOTICE_COLOUR, "#0A0B0C"), [](Edited& e) { e.record.notice.colour = "#0A0B0C"; }},
-        {&kNotice, "body size 20px", type(IDC_NOTICE_SIZE, "20px"), [](Edited& e) { e.record.notice.size = 20; }},
+        {&kNotice, "body colour", TypeInto(IDC_NOTICE_COLOUR, "#0A0B0C"), [](Edited& e) { e.record.notice.colour = "#0A0B0C"; }},
+        {&kNotice, "body size 20px", TypeInto(IDC_NOTICE_SIZE, "20px"), [](Edited& e) { e.record.notice.size = 20; }},
         // The radios are greyed while the notice is hidden, and a greyed radio button does
         // not clear its partner.
         {&kNotice, "centred",
@@ -300,8 +294,8 @@ TEST_F(TemplatePagesTest, EachControlChangesExactlyItsField)
              e.record.notice.visible = true;
              e.record.notice.alignment = editor::kNoticeCentred;
          }},
-        {&kNotice, "body effect", click(IDC_NOTICE_EFFECT), [](Edited& e) { e.record.notice.shadow = false; }},
-        {&kNotice, "template lines", type(IDC_NOTICE_LINES, "一|15 \r\n \r\n二|#FF0000|18"),
+        {&kNotice, "body effect", ClickOn(IDC_NOTICE_EFFECT), [](Edited& e) { e.record.notice.shadow = false; }},
+        {&kNotice, "template lines", TypeInto(IDC_NOTICE_LINES, "一|15 \r\n \r\n二|#FF0000|18"),
          [](Edited& e) { e.lists.noticeTemplates[1].lines = {"一|15", "二|#FF0000|18"}; }},
     };
     for (const Case& c : cases) {

@@ -9,7 +9,10 @@
 namespace {
 
 using editor_tests::Click;
+using editor_tests::ClickOn;
+using editor_tests::SelectIndex;
 using editor_tests::SelectItem;
+using editor_tests::TypeInto;
 using icons_tests::IconsPageTest;
 using storage::IconSettings;
 
@@ -240,21 +243,18 @@ TEST_F(IconsPageFieldsTest, EachControlReachesItsField)
         std::function<void(HWND)> act;
         std::function<void(IconSettings&)> expect;
     };
-    auto type = [this](int id, const char* text) { return [=](HWND page) { SetText(page, id, text); }; };
-    auto click = [](int id) { return [=](HWND page) { Click(page, id); }; };
-    auto select = [](int id, int index) { return [=](HWND page) { SelectItem(page, id, index); }; };
     const Case cases[] = {
-        {"effect", click(IDC_ICONS_EFFECT), [](auto& r) { r.baseImageEffect = true; }},
-        {"size as typed", type(IDC_ICONS_SIZE, " 9*9 "), [](auto& r) { r.baseImageSize = " 9*9 "; }},
-        {"sidebar", click(IDC_ICONS_SIDEBAR), [](auto& r) { r.sidebarEffect = false; }},
-        {"sidebar width", type(IDC_ICONS_SIDEBAR_WIDTH, "350"), [](auto& r) { r.sidebarWidth = 350; }},
-        {"sidebar width empty", type(IDC_ICONS_SIDEBAR_WIDTH, ""), [](auto& r) { r.sidebarWidth = 0; }},
-        {"arrangement", click(IDC_ICONS_ARRANGE), [](auto& r) { r.arrangeEnabled = false; }},
-        {"count", select(IDC_ICONS_ARRANGE_COUNT, 2), [](auto& r) { r.arrangeCount = 3; }},
-        {"layout", select(IDC_ICONS_LAYOUT, 0), [](auto& r) { r.layoutGuid = "AAAAAAAAAAAA"; }},
-        {"sync", click(IDC_ICONS_SYNC), [](auto& r) { r.syncEnabled = false; }},
-        {"clean-up", click(IDC_ICONS_CLEAN_SURPLUS), [](auto& r) { r.cleanSurplus = false; }},
-        {"directory", select(IDC_ICONS_SYNC_DIRECTORY, 0), [](auto& r) { r.syncDirectory = "甲"; }},
+        {"effect", ClickOn(IDC_ICONS_EFFECT), [](auto& r) { r.baseImageEffect = true; }},
+        {"size as typed", TypeInto(IDC_ICONS_SIZE, " 9*9 "), [](auto& r) { r.baseImageSize = " 9*9 "; }},
+        {"sidebar", ClickOn(IDC_ICONS_SIDEBAR), [](auto& r) { r.sidebarEffect = false; }},
+        {"sidebar width", TypeInto(IDC_ICONS_SIDEBAR_WIDTH, "350"), [](auto& r) { r.sidebarWidth = 350; }},
+        {"sidebar width empty", TypeInto(IDC_ICONS_SIDEBAR_WIDTH, ""), [](auto& r) { r.sidebarWidth = 0; }},
+        {"arrangement", ClickOn(IDC_ICONS_ARRANGE), [](auto& r) { r.arrangeEnabled = false; }},
+        {"count", SelectIndex(IDC_ICONS_ARRANGE_COUNT, 2), [](auto& r) { r.arrangeCount = 3; }},
+        {"layout", SelectIndex(IDC_ICONS_LAYOUT, 0), [](auto& r) { r.layoutGuid = "AAAAAAAAAAAA"; }},
+        {"sync", ClickOn(IDC_ICONS_SYNC), [](auto& r) { r.syncEnabled = false; }},
+        {"clean-up", ClickOn(IDC_ICONS_CLEAN_SURPLUS), [](auto& r) { r.cleanSurplus = false; }},
+        {"directory", SelectIndex(IDC_ICONS_SYNC_DIRECTORY, 0), [](auto& r) { r.syncDirectory = "甲"; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -57,6 +57,30 @@ NameInputAnswer::~NameInputAnswer()
     fw::SetDialogOpenedHook({});
 }
 
+PageAction TypeInto(int id, const char* text)
+{
+    return [=](HWND page) { SetDlgItemTextA(page, id, text); };
+}
+
+PageAction ClickOn(int id)
+{
+    return [=](HWND page) { Click(page, id); };
+}
+
+PageAction SelectIndex(int id, int index)
+{
+    return [=](HWND page) { SelectItem(page, id, index); };
+}
+
+PageAction SelectText(int id, const char* item)
+{
+    return [=](HWND page) {
+        const LRESULT index =
+            SendDlgItemMessageA(page, id, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(item));
+        SelectItem(page, id, static_cast<int>(index));
+    };
+}
+
 void PageTest::SetUp()
 {
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_WIN95_CLASSES | ICC_DATE_CLASSES};

@@ -31,6 +31,14 @@ void Click(HWND page, int id);
 // Selects item `index` of a drop-down list and tells the page.
 void SelectItem(HWND page, int id, int index);
 
+// What a case of a page's control table does to the page.
+using PageAction = std::function<void(HWND page)>;
+PageAction TypeInto(int id, const char* text);
+PageAction ClickOn(int id);
+PageAction SelectIndex(int id, int index);
+// Selects the item with this text, wherever the folder listing put it.
+PageAction SelectText(int id, const char* item);
+
 // Answers the name input when a page opens it: "确定" with `name` typed, or "取消" when
 // there is none. Remembers what the dialog showed.
 class NameInputAnswer {
