@@ -7,6 +7,7 @@
 //   config_window_pages_bench.exe [--rounds N]
 //
 // Needs a display (Xvfb under Wine). Works in a scratch directory under %TEMP%.
+#include "Clock.h"
 #include "SampleConfiguration.h"
 
 #include "app/program/ProgramFiles.h"
@@ -30,19 +31,9 @@
 
 namespace {
 
-constexpr int kNoticeTab = 4;
+using bench::Now;
 
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+constexpr int kNoticeTab = 4;
 
 void WriteEmpty(const std::string& path)
 {

@@ -4,6 +4,8 @@
 //   icons_bench.exe [--rounds N]
 //
 // Needs a display (the test shells make windows) and the test tools built beside it.
+#include "Clock.h"
+
 #include <windows.h>
 
 #include <algorithm>
@@ -23,20 +25,10 @@
 
 namespace {
 
+using bench::Now;
+
 constexpr int kIcons = 500;
 constexpr int kFiles = 500;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 // Milliseconds of each round, sorted.
 template <typename Work>

@@ -5,6 +5,7 @@
 //
 // A per-key save grows with the square of the file, so one whose time, estimated from the
 // size before, exceeds the budget (60 s unless given) is skipped; --full runs all.
+#include "Clock.h"
 #include "SampleConfiguration.h"
 #include "storage/DeskIni.h"
 
@@ -21,17 +22,7 @@ using namespace storage;
 
 namespace {
 
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
+using bench::Now;
 
 std::string ReadAll(const std::string& path)
 {

@@ -156,18 +156,6 @@ void WriteDeskIni(const std::string& path, int partitions, int templates)
 
 } // namespace
 
-double Now()
-{
-    static const LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 ProgramRun::ProgramRun(int partitions, int pictures, int templates) : dir_(scratch_ / "program\\")
 {
     if (!sys::CopyTree(LaidOutProgramDir(), dir_))

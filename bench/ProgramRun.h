@@ -9,13 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "Clock.h"
 #include "support/LocalServer.h"
 #include "support/Scratch.h"
 
 namespace bench {
-
-// Seconds on the performance counter.
-double Now();
 
 class ProgramRun {
 public:

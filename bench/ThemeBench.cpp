@@ -5,6 +5,7 @@
 //                                        printing the best time of each in seconds
 //
 // scripts/theme-bench.sh runs it beside Info-ZIP's zip -6 -r and unzip on the same files.
+#include "Clock.h"
 #include "app/program/ProgramFiles.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/Text.h"
@@ -24,20 +25,10 @@
 
 namespace {
 
+using bench::Now;
+
 constexpr int kIllustrations = 190; // with the wallpaper, the base picture and 8 backgrounds: 200
 constexpr size_t kTotalBytes = 50u << 20;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 struct Desk {
     storage::DeskSettings settings;
