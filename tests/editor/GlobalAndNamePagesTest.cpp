@@ -255,20 +255,10 @@ TEST_F(PagesTest, PictureListsHoldTheirFoldersNamesWithTheirPrefix)
     record.nameBar.titleBackground = "标题蓝";
     record.nameBar.bodyBackground = "没有这张";
     auto page = Open(kName, record);
-    auto items = [&](int id) {
-        std::vector<std::string> texts;
-        const int count = static_cast<int>(SendDlgItemMessageA(page->m_hWnd, id, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            char item[64] = "";
-            SendDlgItemMessageA(page->m_hWnd, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
-            texts.push_back(item);
-        }
-        return texts;
-    };
-    std::vector<std::string> titles = items(IDC_TITLE_TITLE_PICTURE);
+    std::vector<std::string> titles = Items(page->m_hWnd, IDC_TITLE_TITLE_PICTURE);
     std::sort(titles.begin(), titles.end());
     EXPECT_EQ(titles, (std::vector<std::string>{"标题3", "标题蓝色"}));
-    std::vector<std::string> bodies = items(IDC_TITLE_BODY_PICTURE);
+    std::vector<std::string> bodies = Items(page->m_hWnd, IDC_TITLE_BODY_PICTURE);
     std::sort(bodies.begin(), bodies.end());
     EXPECT_EQ(bodies, (std::vector<std::string>{"背景", "背景3"}));
 

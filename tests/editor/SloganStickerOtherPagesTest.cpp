@@ -95,17 +95,6 @@ protected:
         AddPictures("数据\\背景", {"标语框.png", "标语条.jpg", "a.png", "b.jpg", "说明"});
     }
 
-    std::vector<std::string> Items(HWND page, int id) const
-    {
-        std::vector<std::string> items;
-        const int count = static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            char item[128] = "";
-            SendDlgItemMessageA(page, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
-            items.push_back(item);
-        }
-        return items;
-    }
 };
 
 TEST_F(SloganStickerOtherPagesTest, WhatAPageLoadsItStoresIntoAFreshRecord)

@@ -170,17 +170,6 @@ protected:
         return OpenPage(kind.make(), [&](editor::CPage& page) { kind.bind(page, e); });
     }
 
-    std::vector<std::string> Items(HWND page, int id) const
-    {
-        std::vector<std::string> items;
-        const int count = static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
-        for (int i = 0; i < count; ++i) {
-            char item[128] = "";
-            SendDlgItemMessageA(page, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
-            items.push_back(item);
-        }
-        return items;
-    }
     static int Selection(HWND page, int id)
     {
         return static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));

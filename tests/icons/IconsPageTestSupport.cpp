@@ -57,19 +57,6 @@ std::unique_ptr<icons::CTuBiaoDlg> IconsPageTest::Open(storage::IconSettings& se
     return page;
 }
 
-std::vector<std::string> IconsPageTest::Items(HWND page, int id)
-{
-    std::vector<std::string> items;
-    const int count = static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        std::string item(SendDlgItemMessageA(page, id, CB_GETLBTEXTLEN, i, 0) + 1, '\0');
-        SendDlgItemMessageA(page, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(&item[0]));
-        item.resize(item.size() - 1);
-        items.push_back(item);
-    }
-    return items;
-}
-
 int IconsPageTest::Selection(HWND page, int id)
 {
     return static_cast<int>(SendDlgItemMessageA(page, id, CB_GETCURSEL, 0, 0));

@@ -23,7 +23,6 @@ protected:
     // The page created in the host, bound to `settings` and the fixture's lists, loaded.
     std::unique_ptr<icons::CTuBiaoDlg> Open(storage::IconSettings& settings, const std::string& partition = "网吧");
 
-    static std::vector<std::string> Items(HWND page, int id);
     static int Selection(HWND page, int id);
     static bool Enabled(HWND page, int id);
     static bool Checked(HWND page, int id);

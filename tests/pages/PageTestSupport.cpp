@@ -1,6 +1,7 @@
 #include "PageTestSupport.h"
 
 #include "framework/Dialog.h"
+#include "framework/ComboBox.h"
 #include "framework/Text.h"
 #include "framework/Wnd.h"
 #include "resources/ResourceIds.h"
@@ -122,6 +123,11 @@ std::string PageTest::Text(HWND page, int id) const
 void PageTest::SetText(HWND page, int id, const std::string& text) const
 {
     SetDlgItemTextA(page, id, text.c_str());
+}
+
+std::vector<std::string> PageTest::Items(HWND page, int id)
+{
+    return fw::ComboBox(page, id).Items();
 }
 
 std::unique_ptr<editor::CPage> PageTest::OpenPage(std::unique_ptr<editor::CPage> page,

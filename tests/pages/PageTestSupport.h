@@ -72,6 +72,8 @@ protected:
     HWND Host() const { return host_; }
     std::string Text(HWND page, int id) const;
     void SetText(HWND page, int id, const std::string& text) const;
+    // The items of a drop-down list of the page, in list order.
+    static std::vector<std::string> Items(HWND page, int id);
 
     // The page created in the host, bound by `bind`, loaded, its posted notifications
     // handled.

@@ -73,7 +73,11 @@ int RunBashScript(const std::string& script, DWORD timeoutMs, std::string& outpu
 
 std::string Utf8(const std::string& text)
 {
-    const std::wstring wide = text::Widen(text);
+    return Utf8(text::Widen(text));
+}
+
+std::string Utf8(const std::wstring& wide)
+{
     const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
                                          nullptr, nullptr);
     std::string out(size, '\0');

@@ -22,6 +22,7 @@ int RunBashScript(const std::string& script, DWORD timeoutMs, std::string& outpu
 
 // A code page 936 text as UTF-8, for the Unix side.
 std::string Utf8(const std::string& text);
+std::string Utf8(const std::wstring& text);
 
 struct PythonRun {
     int exitCode = -1;  // -1 when the script did not end in time

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "support/LinuxPrograms.h"
+
 using testing_support::PathExists;
 using testing_support::PlatformIniValue;
 using testing_support::ReadFileBytes;
@@ -30,16 +32,9 @@ using themes_test::TakeSnapshot;
 using themes_test::WriteZip;
 using themes_test::ZipEntry;
 
-namespace {
+using testing_support::Utf8;
 
-std::string Utf8(const std::wstring& wide)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string utf8(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0], n, nullptr, nullptr);
-    return utf8;
-}
+namespace {
 
 // A name stored as `stored` whose valid 0x7075 field says `real`.
 ZipEntry Disguised(const std::string& stored, const std::wstring& real, const std::string& content)

@@ -8,19 +8,14 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "support/LinuxPrograms.h"
+
 using themes::ClassifyEntry;
 using themes::EntryKind;
 
-namespace {
+using testing_support::Utf8;
 
-std::string Utf8(const std::wstring& wide)
-{
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                      nullptr);
-    std::string utf8(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &utf8[0], n, nullptr, nullptr);
-    return utf8;
-}
+namespace {
 
 // 淺 ends with the byte '\\' in code page 936, 億 with '|'.
 const std::string kTrailName = "壁纸\\淺億.jpg";
