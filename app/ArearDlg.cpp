@@ -1,7 +1,7 @@
 #include "app/ArearDlg.h"
 
 #include "app/PartitionName.h"
-#include "app/program/Caption.h"
+#include "program/Caption.h"
 #include "framework/ComboBox.h"
 #include "framework/IpAddress.h"
 #include "framework/MessageBox.h"

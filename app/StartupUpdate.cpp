@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/program/ProgramFiles.h"
-#include "app/program/Caption.h"
+#include "program/ProgramFiles.h"
+#include "program/Caption.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "framework/Trace.h"
-#include "icons/system/FileUtils.h"
+#include "system/FileUtils.h"
 #include "update/UpdateCheck.h"
 
 namespace app {

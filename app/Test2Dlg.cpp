@@ -1,12 +1,12 @@
 #include "app/Test2Dlg.h"
 
 #include "resources/Links.h"
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "app/ShellOpen.h"
-#include "app/SystemFacts.h"
-#include "app/program/Caption.h"
-#include "app/program/SaveFailure.h"
-#include "app/program/Version.h"
+#include "system/SystemFacts.h"
+#include "program/Caption.h"
+#include "program/SaveFailure.h"
+#include "program/Version.h"
 #include "framework/CheckBox.h"
 #include "framework/ListView.h"
 #include "framework/MessageBox.h"
@@ -86,7 +86,7 @@ BOOL CTest2Dlg::OnInitDialog()
         list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
 
     storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
-    storage::TheDeskIni().SetSystemFacts(QuerySystemFacts());
+    storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
     // Said once here: the operator learns before any edit that nothing can be kept.
     if (!Reload())
         program::ReportSaveFailure(m_hWnd);

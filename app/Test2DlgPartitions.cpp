@@ -2,7 +2,7 @@
 #include "app/Test2Dlg.h"
 
 #include "app/ArearDlg.h"
-#include "app/program/SaveFailure.h"
+#include "program/SaveFailure.h"
 #include "editor/ArearCfgDlg.h"
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"

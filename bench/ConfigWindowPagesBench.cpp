@@ -8,14 +8,14 @@
 //
 // Needs a display (Xvfb under Wine). Works in a scratch directory under %TEMP%.
 #include "Clock.h"
-#include "SampleConfiguration.h"
+#include "tests/support/SampleConfiguration.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "editor/ArearCfgDlg.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
-#include "icons/system/FileUtils.h"
+#include "system/FileUtils.h"
 #include "resources/ResourceIds.h"
 #include "storage/DeskIni.h"
 

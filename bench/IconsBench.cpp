@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
 #include "icons/DesktopCapture.h"
 #include "icons/SyncDirectories.h"
-#include "support/FakeShell.h"
-#include "support/Scratch.h"
-#include "support/ScratchDesktop.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/ScratchDesktop.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // A per-key save grows with the square of the file, so one whose time, estimated from the
 // size before, exceeds the budget (60 s unless given) is skipped; --full runs all.
 #include "Clock.h"
-#include "SampleConfiguration.h"
+#include "tests/support/SampleConfiguration.h"
 #include "storage/DeskIni.h"
 
 #include <windows.h>

@@ -1,10 +1,10 @@
 #include "ProgramRun.h"
 
-#include "SampleConfiguration.h"
-#include "app/program/ProgramFiles.h"
+#include "tests/support/SampleConfiguration.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
-#include "icons/system/FileDigest.h"
-#include "icons/system/FileUtils.h"
+#include "system/FileDigest.h"
+#include "system/FileUtils.h"
 #include "resources/ResourceIds.h"
 #include "storage/DeskIni.h"
 

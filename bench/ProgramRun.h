@@ -10,8 +10,8 @@
 #include <string>
 
 #include "Clock.h"
-#include "support/LocalServer.h"
-#include "support/Scratch.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/Scratch.h"
 
 namespace bench {
 

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     render::Scene scene;
     scene.programDir = std::string(argv[1]) + "\\";
     scene.global = {"北京市某某网吧", "北京市", "", "微软雅黑"};
-    scene.partition = *storage::NewDesktopConfig(storage::SystemFacts());
+    scene.partition = *storage::NewDesktopConfig(sys::SystemFacts());
     scene.weatherTemplate = storage::NewWeatherTemplate();
     scene.noticeTemplate = storage::NewNoticeTemplate();
     render::RenderFacts facts = render::CurrentFacts();

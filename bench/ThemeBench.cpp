@@ -6,10 +6,10 @@
 //
 // scripts/theme-bench.sh runs it beside Info-ZIP's zip -6 -r and unzip on the same files.
 #include "Clock.h"
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/Text.h"
-#include "icons/system/FileUtils.h"
+#include "system/FileUtils.h"
 #include "storage/DeskIni.h"
 #include "themes/ThemeExport.h"
 #include "themes/ThemeImport.h"
@@ -37,7 +37,7 @@ struct Desk {
 
 void MakeDesk(Desk& desk)
 {
-    desk.settings.table.partitions.push_back(storage::NewDesktopConfig(storage::SystemFacts()));
+    desk.settings.table.partitions.push_back(storage::NewDesktopConfig(sys::SystemFacts()));
     storage::DesktopConfig& c = *desk.settings.table.partitions.back();
     c.wallpaper.randomWallpaper = false;
     c.wallpaper.fixedWallpaper = "风景.jpg";

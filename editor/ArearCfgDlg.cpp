@@ -1,7 +1,7 @@
 #include "editor/ArearCfgDlg.h"
 
-#include "app/program/Caption.h"
-#include "app/program/SaveFailure.h"
+#include "program/Caption.h"
+#include "program/SaveFailure.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"

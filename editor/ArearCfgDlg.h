@@ -9,7 +9,7 @@
 #include "editor/TieTuDlg.h"
 #include "editor/TitleDlg.h"
 #include "editor/WatherDlg.h"
-#include "icons/TuBiaoDlg.h"
+#include "editor/TuBiaoDlg.h"
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
 

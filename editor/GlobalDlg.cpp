@@ -1,7 +1,7 @@
 #include "editor/GlobalDlg.h"
 
-#include "app/program/ProgramFiles.h"
-#include "icons/system/FileDialogs.h"
+#include "program/ProgramFiles.h"
+#include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 #include "themes/ThemeExport.h"
 #include "themes/ThemeImport.h"

@@ -1,6 +1,6 @@
 #include "editor/NoticeDlg.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "editor/TemplateLines.h"
 #include "framework/Trace.h"
 #include "resources/ResourceIds.h"

@@ -1,7 +1,7 @@
 #include "editor/OtherDlg.h"
 
 #include "framework/ComboBox.h"
-#include "icons/system/DisplayModes.h"
+#include "system/DisplayModes.h"
 #include "resources/ResourceIds.h"
 
 namespace editor {

@@ -1,6 +1,6 @@
 #include "editor/TemplateChooser.h"
 
-#include "app/program/Caption.h"
+#include "program/Caption.h"
 #include "editor/TemplateLines.h"
 #include "framework/ComboBox.h"
 #include "framework/MessageBox.h"

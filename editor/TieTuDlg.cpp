@@ -1,8 +1,8 @@
 #include "editor/TieTuDlg.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "editor/DateText.h"
-#include "icons/system/FileDialogs.h"
+#include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>

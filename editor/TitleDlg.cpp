@@ -1,6 +1,6 @@
 #include "editor/TitleDlg.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "resources/ResourceIds.h"
 
 namespace editor {

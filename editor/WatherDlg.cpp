@@ -1,9 +1,9 @@
 #include "editor/WatherDlg.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "editor/TemplateLines.h"
 #include "resources/ResourceIds.h"
-#include "storage/TraceBatch.h"
+#include "framework/TraceBatch.h"
 
 namespace editor {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/program/ProgramFiles.h"
-#include "icons/system/DesktopFolder.h"
-#include "icons/system/FileNames.h"
-#include "icons/system/FileUtils.h"
+#include "program/ProgramFiles.h"
+#include "system/DesktopFolder.h"
+#include "system/FileNames.h"
+#include "system/FileUtils.h"
 #include "storage/DeskIni.h"
 
 namespace icons {

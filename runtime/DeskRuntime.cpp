@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/program/ProgramFiles.h"
-#include "app/program/Caption.h"
+#include "program/ProgramFiles.h"
+#include "program/Caption.h"
 #include "framework/MessageBox.h"
 
 namespace runtime {

@@ -12,8 +12,9 @@ import sys
 # (folder, layer): the same order as the libraries in the top-level CMakeLists.txt.
 LAYERS = [
     ("framework", 0),
-    ("app/program", 1),
-    ("icons/system", 1),
+    ("program", 1),
+    ("system", 1),
+    ("ini", 1),
     ("storage", 2),
     ("runtime", 3),
     ("update", 3),

@@ -1,6 +1,6 @@
 #include "storage/DeskIni.h"
 
-#include "storage/IniFile.h"
+#include "ini/IniFile.h"
 #include "storage/IconLayouts.h"
 #include "storage/PartitionTableSections.h"
 #include "storage/RecordSections.h"
@@ -17,7 +17,7 @@ template <typename Change>
 bool Edit(const std::string& path, Change change)
 {
     try {
-        IniSession session(path);
+        ini::IniSession session(path);
         change(session.Document());
         return session.Commit();
     } catch (const std::exception&) {
@@ -35,18 +35,18 @@ DeskIni& TheDeskIni()
 
 std::string DeskIni::ReadGlobal(GlobalKey key) const
 {
-    return ReadGlobalValue(LoadIniFile(path_), key);
+    return ReadGlobalValue(ini::LoadIniFile(path_), key);
 }
 
 bool DeskIni::WriteGlobal(GlobalKey key, const std::string& value)
 {
-    return Edit(path_, [&](IniDocument& doc) { WriteGlobalValue(doc, key, value); });
+    return Edit(path_, [&](ini::IniDocument& doc) { WriteGlobalValue(doc, key, value); });
 }
 
 bool DeskIni::LoadAll(DeskSettings& settings)
 {
     try {
-        const IniDocument doc = LoadIniFile(path_);
+        const ini::IniDocument doc = ini::LoadIniFile(path_);
         ReadGlobalSettings(doc, settings.global);
         ReadPartitionTable(doc, settings.table, facts_);
         return true;
@@ -58,7 +58,7 @@ bool DeskIni::LoadAll(DeskSettings& settings)
 int DeskIni::LoadPartitions(PartitionTable& table)
 {
     try {
-        return ReadPartitionTable(LoadIniFile(path_), table, facts_);
+        return ReadPartitionTable(ini::LoadIniFile(path_), table, facts_);
     } catch (const std::exception&) {
         return static_cast<int>(table.partitions.size());
     }
@@ -66,13 +66,13 @@ int DeskIni::LoadPartitions(PartitionTable& table)
 
 bool DeskIni::SavePartitions(const DeskSettings& settings, int index)
 {
-    return Edit(path_, [&](IniDocument& doc) { WritePartitionTable(doc, settings.table, index); });
+    return Edit(path_, [&](ini::IniDocument& doc) { WritePartitionTable(doc, settings.table, index); });
 }
 
 bool DeskIni::SaveSettings(const GlobalSettings& values, const DeskSettings& settings, bool partitionsOnly,
                            int index, int savePartitions)
 {
-    return Edit(path_, [&](IniDocument& doc) {
+    return Edit(path_, [&](ini::IniDocument& doc) {
         int range = index;
         if (!partitionsOnly) {
             WriteGlobalSettings(doc, values);
@@ -85,12 +85,12 @@ bool DeskIni::SaveSettings(const GlobalSettings& values, const DeskSettings& set
 
 bool DeskIni::writeRecordSections(const DesktopConfig& record, bool single)
 {
-    return Edit(path_, [&](IniDocument& doc) { storage::writeRecordSections(doc, record, single); });
+    return Edit(path_, [&](ini::IniDocument& doc) { storage::writeRecordSections(doc, record, single); });
 }
 
 bool DeskIni::WriteSyncDirectories(const SyncDirectoryList& list)
 {
-    return Edit(path_, [&](IniDocument& doc) { storage::WriteSyncDirectories(doc, list); });
+    return Edit(path_, [&](ini::IniDocument& doc) { storage::WriteSyncDirectories(doc, list); });
 }
 
 } // namespace storage

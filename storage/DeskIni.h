@@ -29,8 +29,8 @@ public:
     const std::string& Path() const { return path_; }
     void SetPath(std::string path) { path_ = std::move(path); }
     // What the defaults of new records depend on; the owner asks the running system.
-    const SystemFacts& Facts() const { return facts_; }
-    void SetSystemFacts(const SystemFacts& facts) { facts_ = facts; }
+    const sys::SystemFacts& Facts() const { return facts_; }
+    void SetSystemFacts(const sys::SystemFacts& facts) { facts_ = facts; }
 
     // One value of "全局配置", its default when missing; the write reports success.
     std::string ReadGlobal(GlobalKey key) const;
@@ -75,7 +75,7 @@ public:
 
 private:
     std::string path_;
-    SystemFacts facts_;
+    sys::SystemFacts facts_;
 };
 
 // The program's accessor; the main window points it at desk.ini when it opens.

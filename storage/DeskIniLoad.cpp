@@ -1,7 +1,7 @@
 #include "storage/DeskIni.h"
 
 #include "storage/IconLayouts.h"
-#include "storage/IniFile.h"
+#include "ini/IniFile.h"
 #include "storage/PartitionTableSections.h"
 #include "storage/TemplateStore.h"
 
@@ -11,7 +11,7 @@ namespace storage {
 
 namespace {
 
-void ReadEverything(const IniDocument& doc, DeskSettings& settings, SharedLists& lists, const SystemFacts& facts)
+void ReadEverything(const ini::IniDocument& doc, DeskSettings& settings, SharedLists& lists, const sys::SystemFacts& facts)
 {
     settings.table = PartitionTable();
     lists = SharedLists();
@@ -28,7 +28,7 @@ void ReadEverything(const IniDocument& doc, DeskSettings& settings, SharedLists&
 bool DeskIni::LoadEverything(DeskSettings& settings, SharedLists& lists)
 {
     try {
-        ReadEverything(LoadIniFile(path_), settings, lists, facts_);
+        ReadEverything(ini::LoadIniFile(path_), settings, lists, facts_);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -38,8 +38,8 @@ bool DeskIni::LoadEverything(DeskSettings& settings, SharedLists& lists)
 bool DeskIni::Reload(DeskSettings& settings, SharedLists& lists)
 {
     try {
-        IniSession session(path_);
-        IniDocument& doc = session.Document();
+        ini::IniSession session(path_);
+        ini::IniDocument& doc = session.Document();
         ReadEverything(doc, settings, lists, facts_);
 
         PartitionTable& table = settings.table;

@@ -1,12 +1,12 @@
 #include "storage/DesktopConfig.h"
 
-#include "icons/system/SystemInfo.h"
+#include "system/SystemInfo.h"
 
 namespace storage {
 
 const char* const kSingleMachineRemark = "注：此配置适合不分区或未分区的机器";
 
-std::string DefaultBaseImageSize(const SystemFacts& facts)
+std::string DefaultBaseImageSize(const sys::SystemFacts& facts)
 {
     if (facts.osKnown && facts.osKind == sys::kWindowsXp)
         return facts.shellIconSize > 40 ? "92*92*-20*-6" : "76*76*-20*-6";
@@ -18,7 +18,7 @@ std::string DefaultBaseImageSize(const SystemFacts& facts)
     return "76*76*-20*-6";
 }
 
-std::unique_ptr<DesktopConfig> NewDesktopConfig(const SystemFacts& facts)
+std::unique_ptr<DesktopConfig> NewDesktopConfig(const sys::SystemFacts& facts)
 {
     auto record = std::make_unique<DesktopConfig>();
     record->icons.baseImageSize = DefaultBaseImageSize(facts);

@@ -1,6 +1,7 @@
 #pragma once
 // One partition: its header and everything the desktop runtime shows for it.
 #include "storage/DisplaySettings.h"
+#include "system/SystemFacts.h"
 
 #include <memory>
 #include <string>
@@ -31,18 +32,10 @@ struct DesktopConfig : PartitionRecord {
     IconSettings icons;
 };
 
-// What the base-image size of a new record depends on: the Windows version (as
-// sys::QueryOsKind answers it) and the shell icon size.
-struct SystemFacts {
-    bool osKnown = false; // false when the version query failed or names another system
-    int osKind = 0;       // sys::OsKind when osKnown
-    int shellIconSize = 0;
-};
-
-std::string DefaultBaseImageSize(const SystemFacts& facts);
+std::string DefaultBaseImageSize(const sys::SystemFacts& facts);
 
 // A record with every creation default.
-std::unique_ptr<DesktopConfig> NewDesktopConfig(const SystemFacts& facts);
+std::unique_ptr<DesktopConfig> NewDesktopConfig(const sys::SystemFacts& facts);
 
 // Assigns every display sub-record of `source` to `target`; the header stays.
 void copyDisplaySettings(DesktopConfig& target, const DesktopConfig& source);

@@ -34,23 +34,23 @@ const GlobalKey kWriteOrder[] = {kCityKey, kCafeNameKey, kHomePageKey, kDefaultF
 
 } // namespace
 
-std::string ReadGlobalValue(const IniDocument& doc, GlobalKey key)
+std::string ReadGlobalValue(const ini::IniDocument& doc, GlobalKey key)
 {
     return doc.Get(kGlobalSection, kKeys[key].name, kKeys[key].fallback);
 }
 
-void WriteGlobalValue(IniDocument& doc, GlobalKey key, const std::string& value)
+void WriteGlobalValue(ini::IniDocument& doc, GlobalKey key, const std::string& value)
 {
     doc.Set(kGlobalSection, kKeys[key].name, value);
 }
 
-void ReadGlobalSettings(const IniDocument& doc, GlobalSettings& settings)
+void ReadGlobalSettings(const ini::IniDocument& doc, GlobalSettings& settings)
 {
     for (GlobalKey key : kWriteOrder)
         Field(settings, key) = ReadGlobalValue(doc, key);
 }
 
-void WriteGlobalSettings(IniDocument& doc, const GlobalSettings& settings)
+void WriteGlobalSettings(ini::IniDocument& doc, const GlobalSettings& settings)
 {
     for (GlobalKey key : kWriteOrder)
         WriteGlobalValue(doc, key, Field(settings, key));

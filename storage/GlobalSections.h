@@ -1,7 +1,7 @@
 #pragma once
 // Section "全局配置": the café-wide settings.
 #include "storage/DeskSettings.h"
-#include "storage/IniDocument.h"
+#include "ini/IniDocument.h"
 
 #include <string>
 
@@ -11,10 +11,10 @@ namespace storage {
 enum GlobalKey { kCityKey, kCafeNameKey, kHomePageKey, kDefaultFontKey };
 
 // The value, or its default when the key is missing.
-std::string ReadGlobalValue(const IniDocument& doc, GlobalKey key);
-void WriteGlobalValue(IniDocument& doc, GlobalKey key, const std::string& value);
+std::string ReadGlobalValue(const ini::IniDocument& doc, GlobalKey key);
+void WriteGlobalValue(ini::IniDocument& doc, GlobalKey key, const std::string& value);
 
-void ReadGlobalSettings(const IniDocument& doc, GlobalSettings& settings);
-void WriteGlobalSettings(IniDocument& doc, const GlobalSettings& settings);
+void ReadGlobalSettings(const ini::IniDocument& doc, GlobalSettings& settings);
+void WriteGlobalSettings(ini::IniDocument& doc, const GlobalSettings& settings);
 
 } // namespace storage

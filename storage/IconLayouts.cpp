@@ -3,7 +3,7 @@
 #include "framework/Text.h"
 #include "framework/Trace.h"
 #include "storage/SectionValues.h"
-#include "storage/TraceBatch.h"
+#include "framework/TraceBatch.h"
 
 #include <algorithm>
 
@@ -22,7 +22,7 @@ const char* const kSyncKey = "目录";
 
 } // namespace
 
-bool ReadIconLayouts(const IniDocument& doc, IconLayoutTable& table)
+bool ReadIconLayouts(const ini::IniDocument& doc, IconLayoutTable& table)
 {
     const std::string list = doc.Get(kLayoutListSection, kGuidKey, "");
     if (list.empty())
@@ -50,7 +50,7 @@ bool ReadIconLayouts(const IniDocument& doc, IconLayoutTable& table)
     return true;
 }
 
-void WriteIconLayouts(IniDocument& doc, const IconLayoutTable& table)
+void WriteIconLayouts(ini::IniDocument& doc, const IconLayoutTable& table)
 {
     std::vector<std::string> guids;
     for (const auto& entry : table) {
@@ -70,7 +70,7 @@ void WriteIconLayouts(IniDocument& doc, const IconLayoutTable& table)
     doc.Set(kLayoutListSection, kGuidKey, list);
 }
 
-bool ReadSyncDirectories(const IniDocument& doc, SyncDirectoryList& list)
+bool ReadSyncDirectories(const ini::IniDocument& doc, SyncDirectoryList& list)
 {
     const std::string value = doc.Get(kSyncSection, kSyncKey, "");
     if (value.empty())
@@ -80,7 +80,7 @@ bool ReadSyncDirectories(const IniDocument& doc, SyncDirectoryList& list)
     return true;
 }
 
-void WriteSyncDirectories(IniDocument& doc, const SyncDirectoryList& list)
+void WriteSyncDirectories(ini::IniDocument& doc, const SyncDirectoryList& list)
 {
     doc.Set(kSyncSection, kSyncKey, JoinList(list));
 }

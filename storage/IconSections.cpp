@@ -24,7 +24,7 @@ const char* const kSyncDirectoryKey = "同步目录";
 
 } // namespace
 
-void ReadIconSections(const IniDocument& doc, const std::string& partition, IconSettings& icons)
+void ReadIconSections(const ini::IniDocument& doc, const std::string& partition, IconSettings& icons)
 {
     const std::string e = SectionName(kEffectSection, partition);
     icons.sidebarEffect = ReadSwitch(doc, e, kSidebarEffectKey);
@@ -44,7 +44,7 @@ void ReadIconSections(const IniDocument& doc, const std::string& partition, Icon
     icons.syncDirectory = doc.Get(s, kSyncDirectoryKey, "");
 }
 
-void WriteIconSections(IniDocument& doc, const std::string& partition, const IconSettings& icons)
+void WriteIconSections(ini::IniDocument& doc, const std::string& partition, const IconSettings& icons)
 {
     const std::string e = SectionName(kEffectSection, partition);
     doc.Set(e, kSidebarEffectKey, SwitchText(icons.sidebarEffect));

@@ -22,7 +22,7 @@ std::string CaptionText(const CaptionLine& line)
                      FlagText(line.shadow, kShadowWord), FlagText(line.bold, kBoldWord)});
 }
 
-void ReadCaption(const IniDocument& doc, const std::string& section, const char* key, CaptionLine& line)
+void ReadCaption(const ini::IniDocument& doc, const std::string& section, const char* key, CaptionLine& line)
 {
     std::vector<std::string> p;
     if (!ReadList(doc, section, key, 6, p))
@@ -37,7 +37,7 @@ void ReadCaption(const IniDocument& doc, const std::string& section, const char*
 
 } // namespace
 
-void ReadNameSection(const IniDocument& doc, const std::string& partition, NameSettings& nameBar)
+void ReadNameSection(const ini::IniDocument& doc, const std::string& partition, NameSettings& nameBar)
 {
     const std::string s = SectionName(kNameSection, partition);
     ReadPosition(doc, s, nameBar.position);
@@ -60,7 +60,7 @@ void ReadNameSection(const IniDocument& doc, const std::string& partition, NameS
     ReadCaption(doc, s, kPriceListKey, nameBar.priceList);
 }
 
-void WriteNameSection(IniDocument& doc, const std::string& partition, const NameSettings& nameBar)
+void WriteNameSection(ini::IniDocument& doc, const std::string& partition, const NameSettings& nameBar)
 {
     const std::string s = SectionName(kNameSection, partition);
     const TextStyle& style = nameBar.cafeNameStyle;

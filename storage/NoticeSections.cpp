@@ -19,7 +19,7 @@ const char* const kNewTagKey = "显示NEW标签";
 
 } // namespace
 
-void ReadNoticeSection(const IniDocument& doc, const std::string& partition, NoticeSettings& notice)
+void ReadNoticeSection(const ini::IniDocument& doc, const std::string& partition, NoticeSettings& notice)
 {
     const std::string s = SectionName(kNoticeSection, partition);
     notice.visible = ReadSwitch(doc, s, kVisibleKey);
@@ -48,7 +48,7 @@ void ReadNoticeSection(const IniDocument& doc, const std::string& partition, Not
     notice.divider = doc.Get(s, kDividerKey, "");
 }
 
-void WriteNoticeSection(IniDocument& doc, const std::string& partition, const NoticeSettings& notice)
+void WriteNoticeSection(ini::IniDocument& doc, const std::string& partition, const NoticeSettings& notice)
 {
     const std::string s = SectionName(kNoticeSection, partition);
     const TextStyle& title = notice.titleStyle;

@@ -19,7 +19,7 @@ const char* const kOutputPathKey = "生成路径";
 
 } // namespace
 
-void ReadOtherSections(const IniDocument& doc, const std::string& partition, OtherSettings& other)
+void ReadOtherSections(const ini::IniDocument& doc, const std::string& partition, OtherSettings& other)
 {
     const std::string r = SectionName(kResolutionSection, partition);
     other.setResolution = ReadSwitch(doc, r, kEnabledKey);
@@ -38,7 +38,7 @@ void ReadOtherSections(const IniDocument& doc, const std::string& partition, Oth
     }
 }
 
-void WriteOtherSections(IniDocument& doc, const std::string& partition, const OtherSettings& other)
+void WriteOtherSections(ini::IniDocument& doc, const std::string& partition, const OtherSettings& other)
 {
     const std::string r = SectionName(kResolutionSection, partition);
     doc.Set(r, kEnabledKey, SwitchText(other.setResolution));

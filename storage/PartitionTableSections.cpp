@@ -43,7 +43,7 @@ void ParseEntry(const std::string& token, PartitionRecord& record)
 
 } // namespace
 
-int ReadPartitionTable(const IniDocument& doc, PartitionTable& table, const SystemFacts& facts)
+int ReadPartitionTable(const ini::IniDocument& doc, PartitionTable& table, const sys::SystemFacts& facts)
 {
     const std::string value = doc.Get(kTableSection, kTableKey, "");
     if (value.empty())
@@ -65,7 +65,7 @@ int ReadPartitionTable(const IniDocument& doc, PartitionTable& table, const Syst
     return static_cast<int>(table.partitions.size());
 }
 
-void WritePartitionTable(IniDocument& doc, const PartitionTable& table, int index)
+void WritePartitionTable(ini::IniDocument& doc, const PartitionTable& table, int index)
 {
     size_t first = 0;
     size_t last = table.partitions.size();

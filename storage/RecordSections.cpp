@@ -4,7 +4,7 @@
 
 namespace storage {
 
-void readRecordSections(const IniDocument& doc, DesktopConfig& record)
+void readRecordSections(const ini::IniDocument& doc, DesktopConfig& record)
 {
     const std::string& p = record.name;
     ReadSkinSections(doc, p, record.skin, record.wallpaper);
@@ -17,7 +17,7 @@ void readRecordSections(const IniDocument& doc, DesktopConfig& record)
     ReadIconSections(doc, p, record.icons);
 }
 
-void writeRecordSections(IniDocument& doc, const DesktopConfig& record, bool single)
+void writeRecordSections(ini::IniDocument& doc, const DesktopConfig& record, bool single)
 {
     const std::string& p = record.name;
     WriteSkinSections(doc, p, record.skin, record.wallpaper);

@@ -45,12 +45,12 @@ std::string SwitchText(bool on)
     return FlagText(on, kOnWord);
 }
 
-bool ReadSwitch(const IniDocument& doc, const std::string& section, const char* key, const char* fallback)
+bool ReadSwitch(const ini::IniDocument& doc, const std::string& section, const char* key, const char* fallback)
 {
     return doc.Get(section, key, fallback) != "-开";
 }
 
-bool ReadStrictSwitch(const IniDocument& doc, const std::string& section, const char* key)
+bool ReadStrictSwitch(const ini::IniDocument& doc, const std::string& section, const char* key)
 {
     return doc.Get(section, key, "") == kOnWord;
 }
@@ -91,12 +91,12 @@ int ToInt(const std::string& s)
     return static_cast<int>(value);
 }
 
-int ReadInt(const IniDocument& doc, const std::string& section, const char* key, const char* fallback)
+int ReadInt(const ini::IniDocument& doc, const std::string& section, const char* key, const char* fallback)
 {
     return ToInt(doc.Get(section, key, fallback));
 }
 
-bool ReadList(const IniDocument& doc, const std::string& section, const char* key, size_t count,
+bool ReadList(const ini::IniDocument& doc, const std::string& section, const char* key, size_t count,
               std::vector<std::string>& parts, const char* fallback)
 {
     std::vector<std::string> pieces = text::SplitText(doc.Get(section, key, fallback), '|');
@@ -116,7 +116,7 @@ std::string PositionText(const ScreenPosition& position)
     return position.xText + "|" + position.yText;
 }
 
-void ReadPosition(const IniDocument& doc, const std::string& section, ScreenPosition& position)
+void ReadPosition(const ini::IniDocument& doc, const std::string& section, ScreenPosition& position)
 {
     std::vector<std::string> parts;
     if (!ReadList(doc, section, kPositionKey, 2, parts, "0|0"))

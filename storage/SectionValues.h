@@ -2,7 +2,7 @@
 // Typed reading and writing of the value formats that the display sections share:
 // switch texts, integers, '|' lists and positions. Every read applies the default the
 // caller names for a missing key.
-#include "storage/IniDocument.h"
+#include "ini/IniDocument.h"
 #include "storage/ValueTypes.h"
 
 #include <string>
@@ -17,10 +17,10 @@ std::string SectionName(const char* base, const std::string& partition);
 std::string SwitchText(bool on);
 // Off exactly when the value is "-开"; anything else, a missing key with an empty
 // default included, is on.
-bool ReadSwitch(const IniDocument& doc, const std::string& section, const char* key,
+bool ReadSwitch(const ini::IniDocument& doc, const std::string& section, const char* key,
                 const char* fallback = "");
 // On exactly when the value is "开".
-bool ReadStrictSwitch(const IniDocument& doc, const std::string& section, const char* key);
+bool ReadStrictSwitch(const ini::IniDocument& doc, const std::string& section, const char* key);
 
 // Flags inside '|' lists: the word for on, "-" and the word for off.
 extern const char* const kOnWord;     // "开"
@@ -35,12 +35,12 @@ bool FlagPart(const std::string& part, const char* word);
 // blanks and a sign allowed, out-of-range values clamped).
 std::string IntText(int value);
 int ToInt(const std::string& text);
-int ReadInt(const IniDocument& doc, const std::string& section, const char* key,
+int ReadInt(const ini::IniDocument& doc, const std::string& section, const char* key,
             const char* fallback = "");
 
 // The pieces of a '|' list when it has exactly `count` of them; otherwise false and
 // `parts` is left alone.
-bool ReadList(const IniDocument& doc, const std::string& section, const char* key, size_t count,
+bool ReadList(const ini::IniDocument& doc, const std::string& section, const char* key, size_t count,
               std::vector<std::string>& parts, const char* fallback = "");
 std::string JoinList(const std::vector<std::string>& parts);
 
@@ -49,6 +49,6 @@ std::string JoinList(const std::vector<std::string>& parts);
 // offset; otherwise the position keeps its value.
 extern const char* const kPositionKey;
 std::string PositionText(const ScreenPosition& position);
-void ReadPosition(const IniDocument& doc, const std::string& section, ScreenPosition& position);
+void ReadPosition(const ini::IniDocument& doc, const std::string& section, ScreenPosition& position);
 
 } // namespace storage

@@ -21,7 +21,7 @@ const char* const kFixedWallpaperKey = "固定壁纸";
 
 } // namespace
 
-void ReadSkinSections(const IniDocument& doc, const std::string& partition, SkinSettings& skin,
+void ReadSkinSections(const ini::IniDocument& doc, const std::string& partition, SkinSettings& skin,
                       WallpaperSettings& wallpaper)
 {
     const std::string s = SectionName(kSkinSection, partition);
@@ -37,7 +37,7 @@ void ReadSkinSections(const IniDocument& doc, const std::string& partition, Skin
     wallpaper.wallpaperDirectory = doc.Get(w, kWallpaperDirectoryKey, "");
 }
 
-void WriteSkinSections(IniDocument& doc, const std::string& partition, const SkinSettings& skin,
+void WriteSkinSections(ini::IniDocument& doc, const std::string& partition, const SkinSettings& skin,
                        const WallpaperSettings& wallpaper)
 {
     const std::string s = SectionName(kSkinSection, partition);

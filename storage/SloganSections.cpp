@@ -13,7 +13,7 @@ const char* const kBackgroundKey = "背景";
 
 } // namespace
 
-void ReadSloganSection(const IniDocument& doc, const std::string& partition, SloganSettings& slogan)
+void ReadSloganSection(const ini::IniDocument& doc, const std::string& partition, SloganSettings& slogan)
 {
     const std::string s = SectionName(kSloganSection, partition);
     slogan.visible = ReadSwitch(doc, s, kVisibleKey);
@@ -30,7 +30,7 @@ void ReadSloganSection(const IniDocument& doc, const std::string& partition, Slo
     slogan.background = doc.Get(s, kBackgroundKey, "");
 }
 
-void WriteSloganSection(IniDocument& doc, const std::string& partition, const SloganSettings& slogan)
+void WriteSloganSection(ini::IniDocument& doc, const std::string& partition, const SloganSettings& slogan)
 {
     const std::string s = SectionName(kSloganSection, partition);
     doc.Set(s, kVisibleKey, SwitchText(slogan.visible));

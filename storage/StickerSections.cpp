@@ -17,7 +17,7 @@ const char* const kAutoPicture = "自动";
 
 } // namespace
 
-void ReadStickerSections(const IniDocument& doc, const std::string& partition, StickerSettings& sticker,
+void ReadStickerSections(const ini::IniDocument& doc, const std::string& partition, StickerSettings& sticker,
                          IllustrationSettings& illustration)
 {
     const std::string s = SectionName(kStickerSection, partition);
@@ -33,7 +33,7 @@ void ReadStickerSections(const IniDocument& doc, const std::string& partition, S
     illustration.content = doc.Get(i, kContentKey, "");
 }
 
-void WriteStickerSections(IniDocument& doc, const std::string& partition, const StickerSettings& sticker,
+void WriteStickerSections(ini::IniDocument& doc, const std::string& partition, const StickerSettings& sticker,
                           const IllustrationSettings& illustration)
 {
     const std::string s = SectionName(kStickerSection, partition);

@@ -2,7 +2,7 @@
 
 #include "framework/Text.h"
 #include "storage/SectionValues.h"
-#include "storage/TraceBatch.h"
+#include "framework/TraceBatch.h"
 
 #include <algorithm>
 
@@ -23,12 +23,12 @@ std::string LineKey(int i)
     return text::Format("第%d行", i);
 }
 
-std::vector<std::string> ListedGuids(const IniDocument& doc, const char* listSection)
+std::vector<std::string> ListedGuids(const ini::IniDocument& doc, const char* listSection)
 {
     return text::SplitText(doc.Get(listSection, kGuidKey, ""), '|');
 }
 
-std::vector<TemplateLine> ReadLines(const IniDocument& doc, const std::string& section)
+std::vector<TemplateLine> ReadLines(const ini::IniDocument& doc, const std::string& section)
 {
     const int count = std::min(doc.GetInt(section, kLineCountKey, 0), kMaxTemplateLines);
     std::vector<TemplateLine> lines;
@@ -37,7 +37,7 @@ std::vector<TemplateLine> ReadLines(const IniDocument& doc, const std::string& s
     return lines;
 }
 
-void WriteTemplate(IniDocument& doc, const std::string& section, const std::string& name,
+void WriteTemplate(ini::IniDocument& doc, const std::string& section, const std::string& name,
                    const std::string& guid, const std::vector<TemplateLine>& lines)
 {
     doc.Set(section, kNameKey, name);
@@ -48,7 +48,7 @@ void WriteTemplate(IniDocument& doc, const std::string& section, const std::stri
 }
 
 template <typename List>
-void WriteGuidList(IniDocument& doc, const char* listSection, const List& templates)
+void WriteGuidList(ini::IniDocument& doc, const char* listSection, const List& templates)
 {
     std::vector<std::string> guids;
     for (const auto& t : templates)
@@ -58,7 +58,7 @@ void WriteGuidList(IniDocument& doc, const char* listSection, const List& templa
 
 } // namespace
 
-int ReadWeatherTemplates(const IniDocument& doc, WeatherTemplateList& templates)
+int ReadWeatherTemplates(const ini::IniDocument& doc, WeatherTemplateList& templates)
 {
     for (const std::string& guid : ListedGuids(doc, kWeatherListSection)) {
         const std::string section = SectionName(kWeatherSection, guid);
@@ -74,7 +74,7 @@ int ReadWeatherTemplates(const IniDocument& doc, WeatherTemplateList& templates)
     return static_cast<int>(templates.size());
 }
 
-int ReadNoticeTemplates(const IniDocument& doc, NoticeTemplateList& templates)
+int ReadNoticeTemplates(const ini::IniDocument& doc, NoticeTemplateList& templates)
 {
     TraceBatch trace;
     for (const std::string& listed : ListedGuids(doc, kNoticeListSection)) {
@@ -100,14 +100,14 @@ int ReadNoticeTemplates(const IniDocument& doc, NoticeTemplateList& templates)
     return static_cast<int>(templates.size());
 }
 
-void WriteWeatherTemplates(IniDocument& doc, const WeatherTemplateList& templates)
+void WriteWeatherTemplates(ini::IniDocument& doc, const WeatherTemplateList& templates)
 {
     for (const WeatherTemplate& t : templates)
         WriteTemplate(doc, SectionName(kWeatherSection, t.guid), t.name, t.guid, t.lines);
     WriteGuidList(doc, kWeatherListSection, templates);
 }
 
-void WriteNoticeTemplates(IniDocument& doc, const NoticeTemplateList& templates)
+void WriteNoticeTemplates(ini::IniDocument& doc, const NoticeTemplateList& templates)
 {
     TraceBatch trace;
     for (const NoticeTemplate& t : templates) {

@@ -23,7 +23,7 @@ void AssignUnlessEmpty(std::string& field, const std::string& value)
 
 } // namespace
 
-void ReadWeatherSection(const IniDocument& doc, const std::string& partition, WeatherSettings& weather)
+void ReadWeatherSection(const ini::IniDocument& doc, const std::string& partition, WeatherSettings& weather)
 {
     const std::string s = SectionName(kWeatherSection, partition);
     weather.iconStyle = doc.Get(s, kIconStyleKey, "");
@@ -42,7 +42,7 @@ void ReadWeatherSection(const IniDocument& doc, const std::string& partition, We
     }
 }
 
-void WriteWeatherSection(IniDocument& doc, const std::string& partition, const WeatherSettings& weather)
+void WriteWeatherSection(ini::IniDocument& doc, const std::string& partition, const WeatherSettings& weather)
 {
     const std::string s = SectionName(kWeatherSection, partition);
     doc.Set(s, kVisibleKey, SwitchText(weather.visible));

@@ -1,7 +1,7 @@
 #include "storage/DeskIni.h"
 
 #include "storage/IconLayouts.h"
-#include "storage/IniFile.h"
+#include "ini/IniFile.h"
 #include "storage/PartitionTableSections.h"
 #include "storage/TemplateStore.h"
 
@@ -53,7 +53,7 @@ bool DeskIni::saveAll(const DeskSettings& settings, const SharedLists& lists, co
     try {
         // A new document in place of emptying the file: sections of deleted or renamed
         // partitions and templates disappear.
-        IniDocument doc;
+        ini::IniDocument doc;
         if (!exporting)
             WriteGlobalSettings(doc, settings.global);
         WritePartitionTable(doc, settings.table, exporting ? index : -1);
@@ -63,7 +63,7 @@ bool DeskIni::saveAll(const DeskSettings& settings, const SharedLists& lists, co
             WriteIconLayouts(doc, lists.iconLayouts);
             storage::WriteSyncDirectories(doc, lists.syncDirectories);
         }
-        return ReplaceIniFile(exporting ? exportPath : path_, doc);
+        return ini::ReplaceIniFile(exporting ? exportPath : path_, doc);
     } catch (const std::exception&) {
         return false;
     }
@@ -78,7 +78,7 @@ bool DeskIni::importConfiguration(const std::string& file, int index, DeskSettin
     WeatherTemplateList weather;
     NoticeTemplateList notices;
     try {
-        const IniDocument doc = LoadIniFile(file);
+        const ini::IniDocument doc = ini::LoadIniFile(file);
         ReadPartitionTable(doc, imported, facts_);
         ReadWeatherTemplates(doc, weather);
         ReadNoticeTemplates(doc, notices);

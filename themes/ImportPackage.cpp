@@ -1,12 +1,12 @@
 // The import's work, without its dialogs: check, unpack aside, put in place, load.
 #include "themes/ThemeImport.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
-#include "icons/system/FileUtils.h"
+#include "system/FileUtils.h"
 #include "storage/DeskIni.h"
 #include "themes/PackagePaths.h"
-#include "themes/Packer.h"
+#include "themes/zip/Packer.h"
 #include "themes/Replacement.h"
 
 #include <algorithm>

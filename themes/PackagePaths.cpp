@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
-#include "themes/EntryNames.h"
+#include "themes/zip/EntryNames.h"
 
 #include <vector>
 

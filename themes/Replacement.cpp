@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "themes/Folders.h"
+#include "themes/zip/Folders.h"
 
 namespace themes {
 

@@ -1,13 +1,13 @@
 // The import button's questions and messages around ImportPackage.
 #include "themes/ThemeImport.h"
 
-#include "app/program/Caption.h"
-#include "app/program/ProgramFiles.h"
-#include "app/program/SaveFailure.h"
+#include "program/Caption.h"
+#include "program/ProgramFiles.h"
+#include "program/SaveFailure.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
-#include "icons/system/FileDialogs.h"
+#include "system/FileDialogs.h"
 #include "runtime/DeskRuntime.h"
 #include "themes/ThemeExport.h"
 #include "themes/ThemeTexts.h"

@@ -1,6 +1,6 @@
 #include "themes/ThemePictures.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
 #include "themes/PackagePaths.h"
 

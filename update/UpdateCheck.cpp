@@ -1,8 +1,8 @@
 #include "update/UpdateCheck.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
-#include "icons/system/FileDigest.h"
+#include "system/FileDigest.h"
 #include "update/UpdateFetch.h"
 
 namespace update {

@@ -1,10 +1,10 @@
 #include "update/UpdateFetch.h"
 
-#include "app/program/Caption.h"
-#include "app/program/ProgramFiles.h"
+#include "program/Caption.h"
+#include "program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "framework/Trace.h"
-#include "storage/IniFile.h"
+#include "ini/IniFile.h"
 #include "update/Download.h"
 #include "update/UpdateInfoKeys.h"
 #include "update/UpdateSources.h"
@@ -22,7 +22,7 @@ std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watch
     const Deadline deadline(kFetchDeadlineMs);
     const std::string settingsPath = program::ProgramPath(program::names::kLocalUpdateIni);
     fw::Trace("inipath:%s\n", settingsPath.c_str());
-    const std::string address = SelectUpdateAddress(storage::LoadIniFile(settingsPath));
+    const std::string address = SelectUpdateAddress(ini::LoadIniFile(settingsPath));
 
     const std::string infoPath = program::ProgramPath(program::names::kUpdateIni);
     const DownloadResult download = DownloadToFile(address, infoPath, deadline);
@@ -32,7 +32,7 @@ std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watch
     if (download != DownloadResult::kSaved)
         return {};
 
-    const storage::IniDocument info = storage::LoadIniFile(infoPath);
+    const ini::IniDocument info = ini::LoadIniFile(infoPath);
     std::vector<PublishedFile> published;
     for (const std::string& name : watchedFiles)
         published.push_back(PublishedFile{info.Get(name, keys::kMd5), info.Get(name, keys::kUrl)});

@@ -2,7 +2,7 @@
 
 namespace update {
 
-std::string SelectUpdateAddress(const storage::IniDocument& localSettings)
+std::string SelectUpdateAddress(const ini::IniDocument& localSettings)
 {
     const int model = localSettings.GetInt(keys::kConfigSection, keys::kUpdateModel, 0);
     if (model == 0)

@@ -4,7 +4,7 @@
 // the built-in addresses, so that an operator or a test can point the program elsewhere.
 #include <string>
 
-#include "storage/IniDocument.h"
+#include "ini/IniDocument.h"
 
 namespace update {
 
@@ -22,6 +22,6 @@ inline constexpr char kDefaultAlternativeUrl1[] = "http://update1.lanyue-desk.ex
 inline constexpr char kDefaultAlternativeUrl2[] = "http://update2.lanyue-desk.example/update/Update.xml";
 
 // The address of the update information that the local update settings select.
-std::string SelectUpdateAddress(const storage::IniDocument& localSettings);
+std::string SelectUpdateAddress(const ini::IniDocument& localSettings);
 
 } // namespace update

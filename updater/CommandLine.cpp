@@ -1,6 +1,6 @@
 #include "updater/CommandLine.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
 
 namespace updater {

@@ -1,6 +1,6 @@
 #include "updater/DeskUpdateApp.h"
 
-#include "app/program/Caption.h"
+#include "program/Caption.h"
 #include "framework/MessageBox.h"
 #include "updater/CommandLine.h"
 #include "updater/UpdateRun.h"

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "framework/Text.h"
-#include "icons/system/FileDigest.h"
+#include "system/FileDigest.h"
 #include "update/Download.h"
 #include "update/UpdateFetch.h"
 

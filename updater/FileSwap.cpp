@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "icons/system/FileUtils.h"
+#include "system/FileUtils.h"
 
 namespace updater {
 

@@ -1,13 +1,13 @@
 #include "updater/RenewalPlan.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "update/UpdateInfoKeys.h"
 
 namespace updater {
 
 namespace keys = update::keys;
 
-bool PlanRenewal(const storage::IniDocument& updateInfo, const std::vector<std::string>& addresses,
+bool PlanRenewal(const ini::IniDocument& updateInfo, const std::vector<std::string>& addresses,
                  std::vector<FileToRenew>& files, std::string& refused)
 {
     std::vector<std::string> unclaimed = program::ProductFiles();

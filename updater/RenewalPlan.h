@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/IniDocument.h"
+#include "ini/IniDocument.h"
 
 namespace updater {
 
@@ -21,7 +21,7 @@ struct FileToRenew {
 // product file list, never from the address or the information. False, with the address
 // in `refused`, when an address is no product file's or its file has no published digest
 // to check it against.
-bool PlanRenewal(const storage::IniDocument& updateInfo, const std::vector<std::string>& addresses,
+bool PlanRenewal(const ini::IniDocument& updateInfo, const std::vector<std::string>& addresses,
                  std::vector<FileToRenew>& files, std::string& refused);
 
 } // namespace updater

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/program/Caption.h"
-#include "app/program/ProgramFiles.h"
+#include "program/Caption.h"
+#include "program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "framework/Trace.h"
-#include "storage/IniFile.h"
+#include "ini/IniFile.h"
 #include "updater/Downloads.h"
 #include "updater/FileSwap.h"
 #include "updater/ProgramWait.h"
@@ -51,7 +51,7 @@ UpdateResult RunUpdate(const std::string& programDir, const std::vector<std::str
 
     std::vector<FileToRenew> files;
     std::string refused;
-    if (!PlanRenewal(storage::LoadIniFile(programDir + program::names::kUpdateIni), addresses, files, refused))
+    if (!PlanRenewal(ini::LoadIniFile(programDir + program::names::kUpdateIni), addresses, files, refused))
         return Report(UpdateResult::kNotUpdated, text::Format(texts::kInvalidAddress, refused.c_str()));
 
     std::string failed;

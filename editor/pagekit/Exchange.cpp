@@ -4,7 +4,8 @@
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/Edit.h"
-#include "icons/system/FileUtils.h"
+#include "program/ProgramFiles.h"
+#include "system/FileUtils.h"
 
 #include <cstdio>
 
@@ -142,7 +143,7 @@ void Exchange::Picture(int id, const PictureSource& source, std::string& field)
 {
     if (Loading()) {
         std::vector<std::string> names;
-        sys::ListNames(source.directory, source.prefix, names, source.subDirectories);
+        sys::ListNames(program::ProgramPath(source.directory), source.prefix, names, source.subDirectories);
         Choice(id, names, field);
     } else {
         field = fw::ComboBox(m_page.m_hWnd, id).SelectionText();

@@ -5,7 +5,7 @@
 // links the exchange records (enable groups, colour buttons, position mode lists), and
 // keeps Enter and Escape from closing anything as the page's key rule says. A page's own
 // handler table is searched before this base's, so it can take over any notification.
-#include "editor/pagekit/ColorPicker.h"
+#include "editor/pagekit/colour/ColorPicker.h"
 #include "editor/pagekit/Exchange.h"
 #include "framework/Dialog.h"
 

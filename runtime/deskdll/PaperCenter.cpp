@@ -5,7 +5,7 @@
 
 #include <commctrl.h>
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/GdiplusSession.h"
 #include "runtime/render/Pictures.h"

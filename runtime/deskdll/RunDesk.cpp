@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Desktop.h"
 #include "runtime/render/GdiplusSession.h"

@@ -1,6 +1,6 @@
 #include "runtime/render/Desktop.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
 #include "runtime/render/Panels.h"
 

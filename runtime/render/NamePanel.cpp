@@ -2,7 +2,7 @@
 // picture below it.
 #include "runtime/render/Panels.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 
 #include <algorithm>
 #include <vector>

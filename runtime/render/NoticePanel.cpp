@@ -2,7 +2,7 @@
 // on the body picture, with their gaps and divider bands.
 #include "runtime/render/Panels.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "runtime/render/TemplateLines.h"
 
 #include <algorithm>

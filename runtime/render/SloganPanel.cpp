@@ -1,7 +1,7 @@
 // The slogan: one line on its background picture, which stretches to the text.
 #include "runtime/render/Panels.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // for (named after the festival: 春节.png).
 #include "runtime/render/Panels.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "runtime/render/Festivals.h"
 
 namespace render {

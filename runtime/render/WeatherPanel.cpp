@@ -8,7 +8,7 @@
 // the sheet is on the box's right, with the icon on the right on its left.
 #include "runtime/render/Panels.h"
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "runtime/render/TemplateLines.h"
 
 #include <algorithm>

@@ -2,12 +2,12 @@
 // directory, driven by window messages, its message boxes answered by a script.
 #include "app/ArearDlg.h"
 
-#include "app/SystemFacts.h"
-#include "app/program/ProgramFiles.h"
+#include "system/SystemFacts.h"
+#include "program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "resources/ResourceIds.h"
 #include "storage/DeskIni.h"
-#include "storage/IniFile.h"
+#include "ini/IniFile.h"
 #include "storage/RecordSections.h"
 
 #include <windows.h>
@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string DisplaySections(const storage::DesktopConfig& record)
 {
     storage::DesktopConfig copy = record;
     copy.name = "比较";
-    storage::IniDocument doc;
+    ini::IniDocument doc;
     storage::writeRecordSections(doc, copy, false);
     return doc.ToBytes();
 }
@@ -99,7 +99,7 @@ protected:
         program::SetProgramDirForTesting(scratch_.path());
         deskIni_ = program::ProgramPath(program::names::kDeskIni);
         storage::TheDeskIni().SetPath(deskIni_);
-        storage::TheDeskIni().SetSystemFacts(app::QuerySystemFacts());
+        storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
         fw::SetMessageBoxScript([this](const fw::MessageBoxRequest& r) {
             boxes_.push_back({r.owner, r.text, r.caption, r.type});
             if (onBox_)
@@ -122,7 +122,7 @@ protected:
         storage::DeskSettings written;
         written.table.autoPartition = true;
         auto add = [&](const char* name, const char* start, const char* end) -> storage::DesktopConfig& {
-            written.table.partitions.push_back(storage::NewDesktopConfig(app::QuerySystemFacts()));
+            written.table.partitions.push_back(storage::NewDesktopConfig(sys::QuerySystemFacts()));
             storage::DesktopConfig& p = *written.table.partitions.back();
             p.name = name;
             p.startIp = start;
@@ -172,7 +172,7 @@ protected:
         return result;
     }
 
-    std::string TableValue() const { return storage::LoadIniFile(deskIni_).Get(kTable, kTableKey); }
+    std::string TableValue() const { return ini::LoadIniFile(deskIni_).Get(kTable, kTableKey); }
 
     storage::DeskSettings Reloaded() const
     {

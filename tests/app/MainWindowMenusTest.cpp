@@ -1,7 +1,7 @@
 // The menu bar, the system menu's about item, the list's tooltip and the window icon.
 #include "MainWindowTestSupport.h"
 
-#include "app/program/Version.h"
+#include "program/Version.h"
 #include "resources/Links.h"
 #include "resources/ResourceIds.h"
 

@@ -1,8 +1,8 @@
 #include "MainWindowTestSupport.h"
 
-#include "support/ModalSteps.h"
-#include "support/ProgramDirProbe.h"
-#include "app/program/ProgramFiles.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/ProgramDirProbe.h"
+#include "program/ProgramFiles.h"
 #include "app/ShellOpen.h"
 #include "resources/ResourceIds.h"
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace main_window_tests {
 

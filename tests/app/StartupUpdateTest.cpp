@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/UpdateFixture.h"
-#include "app/program/ProgramFiles.h"
+#include "tests/support/UpdateFixture.h"
+#include "program/ProgramFiles.h"
 
 namespace {
 

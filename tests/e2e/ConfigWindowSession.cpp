@@ -1,6 +1,6 @@
 #include "ConfigWindowSession.h"
 
-#include "app/SystemFacts.h"
+#include "system/SystemFacts.h"
 #include "storage/DeskIni.h"
 
 namespace e2e {
@@ -33,12 +33,12 @@ void ConfigWindowSession::SetUp()
     settings.global = {"端到端网吧", "北京市", "", "微软雅黑"};
     settings.table.autoPartition = true;
     for (const char* name : {"默认区域", "游戏区"}) {
-        settings.table.partitions.push_back(storage::NewDesktopConfig(app::QuerySystemFacts()));
+        settings.table.partitions.push_back(storage::NewDesktopConfig(sys::QuerySystemFacts()));
         settings.table.partitions.back()->name = name;
     }
     storage::SharedLists lists;
     storage::DeskIni ini(program_.DeskIniPath());
-    ini.SetSystemFacts(app::QuerySystemFacts());
+    ini.SetSystemFacts(sys::QuerySystemFacts());
     ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
     program_.Start();
     const std::vector<Line> window = program_.Drive({"wait-window", kMainWindow}, 30000);

@@ -4,9 +4,9 @@
 // desktop, and nothing outside the scratch and program directories touched.
 #include "ConfigWindowSession.h"
 
-#include "icons/system/DesktopFolder.h"
-#include "support/FakeShell.h"
-#include "support/ScratchDesktop.h"
+#include "system/DesktopFolder.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/ScratchDesktop.h"
 
 #include <gtest/gtest.h>
 

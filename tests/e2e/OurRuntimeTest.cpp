@@ -3,12 +3,12 @@
 // wallpaper-centre mode shows the centre's window and ends with it.
 #include "ProgramUnderTest.h"
 
-#include "app/SystemFacts.h"
+#include "system/SystemFacts.h"
 #include "storage/DeskIni.h"
 
 #include <gtest/gtest.h>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST(OurRuntimeTest, TestRunRendersThePartitionAndMakesItTheWallpaper)
         storage::DeskSettings settings;
         settings.global = {"端到端网吧", "北京市", "", "微软雅黑"};
         for (const char* name : {"默认区域", "游戏区"}) {
-            settings.table.partitions.push_back(storage::NewDesktopConfig(app::QuerySystemFacts()));
+            settings.table.partitions.push_back(storage::NewDesktopConfig(sys::QuerySystemFacts()));
             settings.table.partitions.back()->name = name;
         }
         settings.table.partitions.back()->other.outputPath = output;

@@ -3,7 +3,7 @@
 // checked after each.
 #include "ProgramUnderTest.h"
 
-#include "app/SystemFacts.h"
+#include "system/SystemFacts.h"
 #include "storage/DeskIni.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ const char kGameSkin[] = "游戏风格";
 
 std::unique_ptr<storage::DesktopConfig> Partition(const char* name, const char* start, const char* end)
 {
-    auto record = storage::NewDesktopConfig(app::QuerySystemFacts());
+    auto record = storage::NewDesktopConfig(sys::QuerySystemFacts());
     record->name = name;
     record->startIp = start;
     record->endIp = end;

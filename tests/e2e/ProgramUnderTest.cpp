@@ -1,9 +1,9 @@
 #include "ProgramUnderTest.h"
 
-#include "support/ProgramDirProbe.h"
-#include "app/program/ProgramFiles.h"
-#include "icons/system/FileDigest.h"
-#include "icons/system/FileUtils.h"
+#include "tests/support/ProgramDirProbe.h"
+#include "program/ProgramFiles.h"
+#include "system/FileDigest.h"
+#include "system/FileUtils.h"
 #include "framework/Text.h"
 
 #include <tlhelp32.h>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/LocalServer.h"
-#include "support/Scratch.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/Scratch.h"
 
 namespace e2e {
 

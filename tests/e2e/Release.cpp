@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "support/LinuxPrograms.h"
-#include "support/Scratch.h"
+#include "tests/support/LinuxPrograms.h"
+#include "tests/support/Scratch.h"
 
 namespace e2e {
 

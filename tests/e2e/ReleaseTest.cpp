@@ -12,8 +12,8 @@
 
 #include <cstdio>
 
-#include "support/LinuxPrograms.h"
-#include "support/Scratch.h"
+#include "tests/support/LinuxPrograms.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 

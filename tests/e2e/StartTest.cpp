@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // questions answered; desk.ini, the pictures and the test run are checked.
 #include "ProgramUnderTest.h"
 
-#include "app/SystemFacts.h"
+#include "system/SystemFacts.h"
 #include "storage/DeskIni.h"
 
 #include <dlgs.h>
@@ -28,7 +28,7 @@ void WriteDeskIni(const std::string& path, const char* name, int width, bool slo
     settings.global = {"端到端网吧", "北京市", "", "微软雅黑"};
     settings.table.autoPartition = true;
     for (const char* partition : {"默认区域", name}) {
-        settings.table.partitions.push_back(storage::NewDesktopConfig(app::QuerySystemFacts()));
+        settings.table.partitions.push_back(storage::NewDesktopConfig(sys::QuerySystemFacts()));
         settings.table.partitions.back()->name = partition;
     }
     storage::DesktopConfig& config = *settings.table.partitions.back();
@@ -39,7 +39,7 @@ void WriteDeskIni(const std::string& path, const char* name, int width, bool slo
         config.slogan.text = kSlogan;
     storage::SharedLists lists;
     storage::DeskIni ini(path);
-    ini.SetSystemFacts(app::QuerySystemFacts());
+    ini.SetSystemFacts(sys::QuerySystemFacts());
     ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
 }
 

@@ -9,8 +9,8 @@
 
 #include <cstdio>
 
-#include "support/LocalServer.h"
-#include "support/Scratch.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 

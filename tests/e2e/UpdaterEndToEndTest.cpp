@@ -10,9 +10,9 @@
 
 #include <cstdio>
 
-#include "icons/system/FileDigest.h"
-#include "support/LocalServer.h"
-#include "support/Scratch.h"
+#include "system/FileDigest.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 

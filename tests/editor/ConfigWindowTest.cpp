@@ -2,18 +2,18 @@
 // directory, with the recording desk.dll: its tabs and pages, the save with and without a
 // path, a failed save, a refused text, the keys that close or do not close it, and the
 // global page's theme buttons.
-#include "PageTestSupport.h"
+#include "tests/support/PageTestSupport.h"
 
 #include "editor/ArearCfgDlg.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/Wnd.h"
-#include "icons/system/FileDialogs.h"
+#include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 #include "storage/DeskIni.h"
-#include "storage/IniFile.h"
-#include "support/ModalSteps.h"
-#include "support/ProgramDirProbe.h"
-#include "themes/Packer.h"
+#include "ini/IniFile.h"
+#include "tests/support/ModalSteps.h"
+#include "tests/support/ProgramDirProbe.h"
+#include "themes/zip/Packer.h"
 
 #include <commctrl.h>
 
@@ -61,7 +61,7 @@ protected:
     std::string DeskIni() const { return dir_ / "desk.ini"; }
     std::string Value(const std::string& section, const std::string& key) const
     {
-        return storage::LoadIniFile(DeskIni()).Get(section, key);
+        return ini::LoadIniFile(DeskIni()).Get(section, key);
     }
 
     // Opens the window on partition 0 and runs the steps in its modal loop, one per turn,
@@ -266,7 +266,7 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
                      return std::nullopt;
                  });
              ASSERT_EQ(package.written.size(), 1u);
-             EXPECT_EQ(storage::LoadIniFile(unpacked / "out\\lyzmPacket.ini").Get("Desk_游戏区", "风格宽度"), "333");
+             EXPECT_EQ(ini::LoadIniFile(unpacked / "out\\lyzmPacket.ini").Get("Desk_游戏区", "风格宽度"), "333");
          },
          [&](editor::CArearCfgDlg& w) {
              boxes_.clear();

@@ -1,12 +1,12 @@
 // The global and name pages on their own: what they load comes back unchanged, each
 // control reaches exactly its field, the enable rules, and the page pattern's edge cases.
-#include "PageTestSupport.h"
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/PageTestSupport.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 
 #include "editor/GlobalDlg.h"
 #include "editor/TitleDlg.h"
-#include "icons/system/FileDialogs.h"
+#include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>

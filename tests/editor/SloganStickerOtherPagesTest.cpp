@@ -1,14 +1,14 @@
 // The slogan, sticker and other pages on their own: what they load comes back unchanged,
 // each control reaches exactly its field, the enable rules, the sticker's picture buttons
 // and dates, and the resolution list.
-#include "PageTestSupport.h"
-#include "RecordsEqual.h"
+#include "tests/support/PageTestSupport.h"
+#include "tests/support/RecordsEqual.h"
 
 #include "editor/BiaoYuDlg.h"
 #include "editor/OtherDlg.h"
 #include "editor/TieTuDlg.h"
 #include "framework/Text.h"
-#include "icons/system/FileDialogs.h"
+#include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>

@@ -1,8 +1,8 @@
 // The weather and notice pages on their own: what they load comes back unchanged, their
 // templates byte for byte over many rounds; each control reaches exactly its field; the
 // enable rules; the template commands with their guards and messages.
-#include "PageTestSupport.h"
-#include "RecordsEqual.h"
+#include "tests/support/PageTestSupport.h"
+#include "tests/support/RecordsEqual.h"
 
 #include "editor/NoticeDlg.h"
 #include "editor/WatherDlg.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeShell.h"
-#include "support/TraceRecorder.h"
+#include "tests/support/FakeShell.h"
+#include "tests/support/TraceRecorder.h"
 
 namespace {
 

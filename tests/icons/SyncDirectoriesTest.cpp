@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/program/ProgramFiles.h"
-#include "icons/system/DesktopFolder.h"
+#include "program/ProgramFiles.h"
+#include "system/DesktopFolder.h"
 #include "storage/DeskIni.h"
-#include "support/DirectoryLink.h"
-#include "support/ProgramDirProbe.h"
-#include "support/Scratch.h"
-#include "support/ScratchDesktop.h"
+#include "tests/support/DirectoryLink.h"
+#include "tests/support/ProgramDirProbe.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/ScratchDesktop.h"
 
 namespace {
 

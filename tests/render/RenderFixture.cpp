@@ -55,7 +55,7 @@ RenderFixture::RenderFixture()
 {
     scene_.programDir = dir_.path();
     scene_.global = {"测试网吧", "北京市", "", "微软雅黑"};
-    scene_.partition = *storage::NewDesktopConfig(storage::SystemFacts());
+    scene_.partition = *storage::NewDesktopConfig(sys::SystemFacts());
     scene_.partition.name = "测试区";
     storage::DesktopConfig& p = scene_.partition;
     p.wallpaper.randomWallpaper = false;

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace render_test {
 

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/MessageBox.h"
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "storage/DeskIni.h"
 #include "storage/IconLayouts.h"
 #include "storage/TemplateStore.h"
-#include "support/ProgramDirProbe.h"
-#include "support/Scratch.h"
+#include "tests/support/ProgramDirProbe.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +98,7 @@ TEST(BadInput, TenThousandSections)
 
 TEST(BadInput, HugeCountsAreNotFollowed)
 {
-    const IniDocument doc = storage_test::Doc("[天气模板个数]\r\nguid=A|B\r\n"
+    const ini::IniDocument doc = storage_test::Doc("[天气模板个数]\r\nguid=A|B\r\n"
                                               "[天气模板_A]\r\n名称=甲\r\n行数=2147483647\r\n第0行=一\r\n"
                                               "[天气模板_B]\r\n名称=乙\r\n行数=-5\r\n"
                                               "[桌面图标数据]\r\nguid=L\r\n"

@@ -1,11 +1,11 @@
 // The accessor's smaller operations on an existing desk.ini: what each writes and what
 // it leaves alone.
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 #include "StorageTestSupport.h"
 #include "storage/DeskIni.h"
-#include "storage/IniFile.h"
-#include "support/Scratch.h"
+#include "ini/IniFile.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ struct Fixture {
         FillSample(settings, lists, SampleSize());
         WriteFileBytes(path, std::string("[全局配置]\r\n网吧名称=旧名\r\n[分区配置]\r\n智能分区=") + kOddTable + "\r\n");
     }
-    IniDocument File() const { return LoadIniFile(path); }
+    ini::IniDocument File() const { return ini::LoadIniFile(path); }
 };
 
 } // namespace
@@ -60,7 +60,7 @@ TEST(DeskIniOperations, SaveSettingsWritesGlobalValuesAndPartitionsAsAsked)
         Fixture f;
         GlobalSettings values{"新网吧", "上海市", "http://a.example/", "黑体"};
         ASSERT_TRUE(f.ini.SaveSettings(values, f.settings, c.partitionsOnly, c.index, c.savePartitions));
-        const IniDocument doc = f.File();
+        const ini::IniDocument doc = f.File();
         EXPECT_EQ(doc.Get("全局配置", "网吧名称"), c.globalsWritten ? "新网吧" : "旧名");
         EXPECT_EQ(doc.Has("全局配置", "天气城市"), c.globalsWritten);
         const std::string table = doc.Get("分区配置", "智能分区");
@@ -105,7 +105,7 @@ TEST(DeskIniOperations, GlobalValuesAndTheirDefaults)
     ASSERT_TRUE(ini.WriteGlobal(kHomePageKey, "http://www.example.com/"));
     ASSERT_TRUE(ini.WriteGlobal(kCityKey, "杭州市"));
     EXPECT_EQ(ini.ReadGlobal(kHomePageKey), "http://www.example.com/");
-    EXPECT_EQ(LoadIniFile(dir / "desk.ini").SectionNames(), std::vector<std::string>{"全局配置"});
+    EXPECT_EQ(ini::LoadIniFile(dir / "desk.ini").SectionNames(), std::vector<std::string>{"全局配置"});
     EXPECT_EQ(ReadFileBytes(dir / "desk.ini"), "[全局配置]\r\n主页地址=http://www.example.com/\r\n天气城市=杭州市\r\n");
 }
 

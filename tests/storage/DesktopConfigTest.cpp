@@ -1,8 +1,8 @@
 // The system-dependent default of a new record, colour texts, and the copy of display
 // settings between records.
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
-#include "icons/system/SystemInfo.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
+#include "system/SystemInfo.h"
 #include "storage/ColourText.h"
 #include "storage/DesktopConfig.h"
 
@@ -31,7 +31,7 @@ TEST(DesktopConfig, DefaultBaseImageSizeFollowsSystemAndShellIconSize)
         {false, sys::kWindows7, 32, "76*76*-20*-6"},
     };
     for (const Case& c : cases) {
-        SystemFacts facts;
+        sys::SystemFacts facts;
         facts.osKnown = c.osKnown;
         facts.osKind = c.osKind;
         facts.shellIconSize = c.shellIconSize;

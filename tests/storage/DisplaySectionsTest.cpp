@@ -132,7 +132,7 @@ TEST(DisplaySections, SkinShadowEffectIsNotWrittenAndReadsBack)
     DesktopConfig record;
     record.name = "P";
     record.skin.textEffect = kShadowEffect;
-    IniDocument doc;
+    ini::IniDocument doc;
     writeRecordSections(doc, record, false);
     EXPECT_FALSE(doc.Has("Desk_P", "文字特效"));
     SkinSettings skin;
@@ -142,7 +142,7 @@ TEST(DisplaySections, SkinShadowEffectIsNotWrittenAndReadsBack)
     EXPECT_EQ(skin.textEffect, kShadowEffect);
 
     record.skin.textEffect = kOutlineEffect;
-    IniDocument outlined;
+    ini::IniDocument outlined;
     writeRecordSections(outlined, record, false);
     EXPECT_EQ(outlined.Get("Desk_P", "文字特效"), "描边");
     ReadSkinSections(outlined, "P", skin, wallpaper);
@@ -188,7 +188,7 @@ TEST(DisplaySections, MissingSectionsReadWithReaderDefaults)
 {
     DesktopConfig record;
     record.name = "P";
-    readRecordSections(IniDocument(), record);
+    readRecordSections(ini::IniDocument(), record);
     EXPECT_EQ(record.skin.skinName, "默认风格");
     EXPECT_EQ(record.skin.shadowColour, "#000000");
     EXPECT_EQ(record.skin.shadowTransparency, 0);
@@ -217,7 +217,7 @@ TEST(DisplaySections, MissingSectionsReadWithReaderDefaults)
 TEST(DisplaySections, IconSectionsReadDefaults)
 {
     IconSettings icons;
-    ReadIconSections(IniDocument(), "P", icons);
+    ReadIconSections(ini::IniDocument(), "P", icons);
     EXPECT_TRUE(icons.sidebarEffect);
     EXPECT_EQ(icons.sidebarWidth, 260);
     EXPECT_TRUE(icons.baseImageEffect);

@@ -2,12 +2,12 @@
 // gives (pinned by tests/storage/fixtures/fresh_desk.ini, UTF-8 text with the generated
 // guids and the system-dependent base-image size as placeholders); on a normal file it
 // changes nothing.
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 #include "StorageTestSupport.h"
-#include "icons/system/SystemInfo.h"
+#include "system/SystemInfo.h"
 #include "storage/DeskIni.h"
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(FreshStart, WritesTheGoldenDeskIni)
 {
     ScratchDir dir;
     DeskIni ini(dir / "desk.ini");
-    SystemFacts windows7;
+    sys::SystemFacts windows7;
     windows7.osKnown = true;
     windows7.osKind = sys::kWindows7;
     windows7.shellIconSize = 32;

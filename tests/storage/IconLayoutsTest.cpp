@@ -9,7 +9,7 @@ using storage_test::Doc;
 
 TEST(IconLayouts, ReadsCaptionAndTheLastTwoPiecesAsPosition)
 {
-    const IniDocument doc = Doc("[桌面图标数据]\r\nguid=BB|AA|BB\r\n"
+    const ini::IniDocument doc = Doc("[桌面图标数据]\r\nguid=BB|AA|BB\r\n"
                                 "[桌面图标_BB]\r\nguid=other\r\n名称=网游\r\n个数=6\r\n"
                                 "0=我的电脑|10|20\r\n1=回收|站|30|40\r\n2=只有|一段\r\n4=億图|70|80\r\n"
                                 "5=|a||b|-1|2\r\n"
@@ -47,10 +47,10 @@ TEST(IconLayouts, ThirtyLayoutsWithBarsInCaptionsAndThirtySyncDirectoriesComeBac
         table.emplace(layout.guid, layout);
         directories.push_back("同步目录" + std::to_string(i));
     }
-    IniDocument doc;
+    ini::IniDocument doc;
     WriteIconLayouts(doc, table);
     WriteSyncDirectories(doc, directories);
-    const IniDocument file = IniDocument::FromBytes(doc.ToBytes());
+    const ini::IniDocument file = ini::IniDocument::FromBytes(doc.ToBytes());
 
     IconLayoutTable layoutsBack;
     ASSERT_TRUE(ReadIconLayouts(file, layoutsBack));
@@ -79,7 +79,7 @@ TEST(IconLayouts, WritesInGuidOrderWhateverTheCreationOrder)
         layout.positions = {{"我的电脑", "1|2"}, {"浏览器", "3|4"}};
         table.emplace(guid, layout);
     }
-    IniDocument doc;
+    ini::IniDocument doc;
     WriteIconLayouts(doc, table);
     EXPECT_EQ(doc.Get("桌面图标数据", "guid"), "A1|B7|C2");
     EXPECT_EQ(doc.SectionNames(),
@@ -97,7 +97,7 @@ TEST(IconLayouts, WritesInGuidOrderWhateverTheCreationOrder)
 
 TEST(IconLayouts, EmptyTableWritesAnEmptyListAndReadsBackEmpty)
 {
-    IniDocument doc;
+    ini::IniDocument doc;
     WriteIconLayouts(doc, {});
     EXPECT_TRUE(doc.Has("桌面图标数据", "guid"));
     EXPECT_EQ(doc.Get("桌面图标数据", "guid", "missing"), "");
@@ -112,7 +112,7 @@ TEST(IconLayouts, SyncDirectoriesAppendInFileOrder)
     EXPECT_FALSE(ReadSyncDirectories(Doc("[桌面同步目录]\r\n目录=\r\n"), list));
     EXPECT_TRUE(ReadSyncDirectories(Doc("[桌面同步目录]\r\n目录=网游|嘰单机\r\n"), list));
     EXPECT_EQ(list, (SyncDirectoryList{"已有", "网游", "嘰单机"}));
-    IniDocument doc;
+    ini::IniDocument doc;
     WriteSyncDirectories(doc, list);
     EXPECT_EQ(doc.Get("桌面同步目录", "目录"), "已有|网游|嘰单机");
 }

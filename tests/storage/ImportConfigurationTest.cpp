@@ -1,9 +1,9 @@
 // Importing a theme manifest into one partition.
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 #include "StorageTestSupport.h"
 #include "storage/DeskIni.h"
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
 

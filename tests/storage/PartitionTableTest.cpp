@@ -30,7 +30,7 @@ const char* const kSingle = "注：此配置适合不分区或未分区的机器
 PartitionTable Load(const std::string& value)
 {
     PartitionTable table;
-    ReadPartitionTable(Doc("[分区配置]\r\n智能分区=" + value + "\r\n"), table, SystemFacts());
+    ReadPartitionTable(Doc("[分区配置]\r\n智能分区=" + value + "\r\n"), table, sys::SystemFacts());
     return table;
 }
 
@@ -88,7 +88,7 @@ TEST(PartitionTable, MissingOrEmptyValueLeavesTheTableAlone)
         PartitionTable table;
         table.autoPartition = true;
         table.partitions.push_back(std::make_unique<DesktopConfig>());
-        EXPECT_EQ(ReadPartitionTable(Doc(file), table, SystemFacts()), 0) << file;
+        EXPECT_EQ(ReadPartitionTable(Doc(file), table, sys::SystemFacts()), 0) << file;
         EXPECT_TRUE(table.autoPartition);
         EXPECT_EQ(table.partitions.size(), 1u);
     }
@@ -99,7 +99,7 @@ TEST(PartitionTable, ReadsEachPartitionsSectionsByItsName)
     PartitionTable table;
     ReadPartitionTable(Doc("[分区配置]\r\n智能分区=开|<1.1.1.1-1.1.1.2>A|<1.1.1.3-1.1.1.4>B\r\n"
                            "[Desk_B]\r\n皮肤设置=蓝色\r\n[公共标语_A]\r\n背景=框A\r\n"),
-                       table, SystemFacts());
+                       table, sys::SystemFacts());
     ASSERT_EQ(table.partitions.size(), 2u);
     EXPECT_EQ(table.partitions[0]->skin.skinName, "默认风格");
     EXPECT_EQ(table.partitions[0]->slogan.background, "框A");
@@ -118,14 +118,14 @@ TEST(PartitionTable, WritesTheSwitchAndEveryPartitionOrOnlyTheIndexedOne)
     table.partitions[1]->startIp = "192.168.1.1";
     table.partitions[1]->endIp = "192.168.1.80";
 
-    IniDocument all;
+    ini::IniDocument all;
     WritePartitionTable(all, table, -1);
     EXPECT_EQ(all.Get("分区配置", "智能分区"),
               "-开|<0.0.0.0-0.0.0.0>默认区域|<192.168.1.1-192.168.1.80>游戏区|<0.0.0.0-0.0.0.0>普通区");
     EXPECT_TRUE(all.Has("其它功能_普通区", "右键菜单"));
 
     table.autoPartition = true;
-    IniDocument one;
+    ini::IniDocument one;
     WritePartitionTable(one, table, 1);
     EXPECT_EQ(one.Get("分区配置", "智能分区"), "开|<192.168.1.1-192.168.1.80>游戏区");
     EXPECT_TRUE(one.Has("Desk_游戏区", "皮肤设置"));
@@ -140,12 +140,12 @@ TEST(PartitionTable, NameWithBarIsWrittenUnchangedAndSplitsOnTheNextLoad)
     auto p = std::make_unique<DesktopConfig>();
     p->name = "A|-开B";
     table.partitions.push_back(std::move(p));
-    IniDocument doc;
+    ini::IniDocument doc;
     WritePartitionTable(doc, table, -1);
     EXPECT_EQ(doc.Get("分区配置", "智能分区"), "-开|<0.0.0.0-0.0.0.0>A|-开B");
 
     PartitionTable back;
-    ReadPartitionTable(doc, back, SystemFacts());
+    ReadPartitionTable(doc, back, sys::SystemFacts());
     ASSERT_EQ(back.partitions.size(), 2u);
     EXPECT_EQ(back.partitions[0]->name, "A");
     EXPECT_EQ(back.partitions[1]->name, "-开B");

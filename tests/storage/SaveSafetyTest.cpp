@@ -1,10 +1,10 @@
 // The whole save never leaves a damaged desk.ini, and what it writes reads back whole.
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 #include "StorageTestSupport.h"
 #include "storage/DeskIni.h"
-#include "storage/IniFile.h"
-#include "support/Scratch.h"
+#include "ini/IniFile.h"
+#include "tests/support/Scratch.h"
 
 #include <windows.h>
 
@@ -42,9 +42,9 @@ TEST(SaveSafety, FailedReplaceLeavesDeskIniAndReportsIt)
     EXPECT_EQ(ReadFileBytes(path), before);
 
     // The new file's write stops half-way, as on a full disk.
-    FailIniWritesAfterForTesting(static_cast<long long>(before.size() / 2));
+    ini::FailIniWritesAfterForTesting(static_cast<long long>(before.size() / 2));
     const bool savedHalf = ini.saveAll(settings, lists, "", -1);
-    FailIniWritesAfterForTesting(-1);
+    ini::FailIniWritesAfterForTesting(-1);
     EXPECT_FALSE(savedHalf);
     EXPECT_EQ(ReadFileBytes(path), before);
 
@@ -73,7 +73,7 @@ TEST(SaveSafety, LongValuesSurviveSaveAndReload)
     DeskIni ini(path);
     ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
 
-    const IniDocument doc = LoadIniFile(path);
+    const ini::IniDocument doc = ini::LoadIniFile(path);
     EXPECT_GT(doc.Get("分区配置", "智能分区").size(), 1023u);
     EXPECT_GT(doc.Get("天气模板个数", "guid").size(), 259u);
     EXPECT_GT(doc.Get("公告模板个数", "guid").size(), 259u);
@@ -106,6 +106,6 @@ TEST(SaveSafety, LineBreakInAValueNeverBecomesKeysOrSections)
     EXPECT_EQ(loaded.global.cafeName, settings.global.cafeName);
     EXPECT_EQ(loaded.table.partitions[0]->skin.skinName, "蓝色");
     EXPECT_EQ(loaded.table.partitions[0]->wallpaper.fixedWallpaper, "a.jpg");
-    const std::vector<std::string> sections = LoadIniFile(path).SectionNames();
+    const std::vector<std::string> sections = ini::LoadIniFile(path).SectionNames();
     EXPECT_EQ(std::count(sections.begin(), sections.end(), "全局配置"), 1);
 }

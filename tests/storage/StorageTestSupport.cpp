@@ -1,7 +1,7 @@
 #include "StorageTestSupport.h"
 
 #include "framework/Text.h"
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 #include <windows.h>
 

@@ -1,15 +1,15 @@
 #pragma once
 // Small helpers shared by the storage tests.
-#include "storage/IniDocument.h"
+#include "ini/IniDocument.h"
 
 #include <string>
 
 namespace storage_test {
 
 // A document from INI text written in the test source (GBK once compiled).
-inline storage::IniDocument Doc(const std::string& bytes)
+inline ini::IniDocument Doc(const std::string& bytes)
 {
-    return storage::IniDocument::FromBytes(bytes);
+    return ini::IniDocument::FromBytes(bytes);
 }
 
 // UTF-8 text as GBK bytes.

@@ -9,7 +9,7 @@ using storage_test::Doc;
 
 TEST(TemplateStore, ReadsListedTemplatesWithTheirLines)
 {
-    const IniDocument doc = Doc("[天气模板个数]\r\nguid=B|X|A\r\n"
+    const ini::IniDocument doc = Doc("[天气模板个数]\r\nguid=B|X|A\r\n"
                                 "[天气模板_A]\r\n名称=甲\r\n行数=1\r\nguid=ignored\r\n第0行=第一行=$city|#F6F735|22|B\r\n"
                                 "[天气模板_X]\r\n行数=2\r\n第0行=无名\r\n"
                                 "[天气模板_B]\r\n名称=乙\r\n行数=3\r\n第0行=只有一行\r\n");
@@ -25,7 +25,7 @@ TEST(TemplateStore, ReadsListedTemplatesWithTheirLines)
     EXPECT_FALSE(list[1].shadow);
     EXPECT_EQ(list[1].size, 14);
 
-    IniDocument out;
+    ini::IniDocument out;
     WriteWeatherTemplates(out, list);
     EXPECT_EQ(out.Get("天气模板个数", "guid"), "B|A");
     EXPECT_EQ(out.SectionNames(), (std::vector<std::string>{"天气模板_B", "天气模板_A", "天气模板个数"}));
@@ -37,7 +37,7 @@ TEST(TemplateStore, ReadsListedTemplatesWithTheirLines)
 
 TEST(TemplateStore, NoticeTemplateTakesTheGuidOfItsOwnSection)
 {
-    const IniDocument doc = Doc("[公告模板个数]\r\nguid=L1|L2\r\n"
+    const ini::IniDocument doc = Doc("[公告模板个数]\r\nguid=L1|L2\r\n"
                                 "[公告模板_L1]\r\n名称=公告一\r\n行数=2\r\nguid=OWN1\r\n第0行=<行间距>|15\r\n第1行=欢迎|15\r\n"
                                 "[公告模板_L2]\r\n名称=公告二\r\n行数=0\r\n");
     NoticeTemplateList list;
@@ -51,7 +51,7 @@ TEST(TemplateStore, NoticeTemplateTakesTheGuidOfItsOwnSection)
 
 TEST(TemplateStore, EmptyListsWriteAnEmptyGuidValueAndReadBackEmpty)
 {
-    IniDocument doc;
+    ini::IniDocument doc;
     WriteWeatherTemplates(doc, {});
     WriteNoticeTemplates(doc, {});
     EXPECT_TRUE(doc.Has("天气模板个数", "guid"));

@@ -1,10 +1,10 @@
 // Whole saves, exports and imports through the desk.ini accessor, on real files.
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 #include "StorageTestSupport.h"
 #include "storage/DeskIni.h"
-#include "storage/IniFile.h"
-#include "support/Scratch.h"
+#include "ini/IniFile.h"
+#include "tests/support/Scratch.h"
 
 #include <windows.h>
 
@@ -88,7 +88,7 @@ TEST(WholeConfiguration, SaveAllWritesTheSectionsInOrder)
     expected.push_back("桌面图标_" + sample.lists.iconLayouts.begin()->first);
     expected.push_back("桌面图标数据");
     expected.push_back("桌面同步目录");
-    EXPECT_EQ(LoadIniFile(dir / "desk.ini").SectionNames(), expected);
+    EXPECT_EQ(ini::LoadIniFile(dir / "desk.ini").SectionNames(), expected);
 }
 
 TEST(WholeConfiguration, RenamedPartitionAndDeletedTemplateLeaveNoSections)
@@ -105,7 +105,7 @@ TEST(WholeConfiguration, RenamedPartitionAndDeletedTemplateLeaveNoSections)
     sample.lists.weatherTemplates.pop_back();
     ASSERT_TRUE(ini.saveAll(sample.settings, sample.lists, "", -1));
 
-    for (const std::string& section : LoadIniFile(path).SectionNames()) {
+    for (const std::string& section : ini::LoadIniFile(path).SectionNames()) {
         EXPECT_EQ(section.find(oldName), std::string::npos) << "a section of the old name is left";
         EXPECT_NE(section, "天气模板_" + deletedGuid);
     }
@@ -140,7 +140,7 @@ TEST(WholeConfiguration, ExportWritesOnePartitionAndLeavesDeskIniAlone)
     for (const auto& t : sample.lists.noticeTemplates)
         expected.push_back("公告模板_" + t.guid);
     expected.push_back("公告模板个数");
-    const IniDocument doc = LoadIniFile(manifest);
+    const ini::IniDocument doc = ini::LoadIniFile(manifest);
     EXPECT_EQ(doc.SectionNames(), expected);
     EXPECT_EQ(doc.Get("分区配置", "智能分区"),
               "开|<" + exported.startIp + "-" + exported.endIp + ">" + exported.name);

@@ -1,8 +1,8 @@
-#include "support/DirectoryLink.h"
+#include "tests/support/DirectoryLink.h"
 
 #include <stdexcept>
 
-#include "support/LinuxPrograms.h"
+#include "tests/support/LinuxPrograms.h"
 
 namespace testing_support {
 

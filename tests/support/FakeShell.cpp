@@ -1,4 +1,4 @@
-#include "support/FakeShell.h"
+#include "tests/support/FakeShell.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace testing_support {
 

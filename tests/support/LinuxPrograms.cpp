@@ -1,9 +1,9 @@
-#include "support/LinuxPrograms.h"
+#include "tests/support/LinuxPrograms.h"
 
 #include <stdexcept>
 
 #include "framework/Text.h"
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace testing_support {
 

@@ -1,10 +1,10 @@
-#include "support/LocalServer.h"
+#include "tests/support/LocalServer.h"
 
-#include "support/LinuxPrograms.h"
+#include "tests/support/LinuxPrograms.h"
 
 #include <windows.h>
 
-#include "support/LinuxPrograms.h"
+#include "tests/support/LinuxPrograms.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -5,7 +5,7 @@
 // with kill.
 #include <string>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "support/ModalSteps.h"
+#include "tests/support/ModalSteps.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "support/ProgramDirProbe.h"
+#include "tests/support/ProgramDirProbe.h"
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 #include <windows.h>
 

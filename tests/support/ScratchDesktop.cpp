@@ -1,4 +1,4 @@
-#include "support/ScratchDesktop.h"
+#include "tests/support/ScratchDesktop.h"
 
 #include <windows.h>
 

@@ -5,7 +5,7 @@
 // is a link to the Linux home. The tests that use it run under the desktop lock.
 #include <string>
 
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "support/TraceRecorder.h"
+#include "tests/support/TraceRecorder.h"
 
 #include <cstring>
 #include <stdexcept>

@@ -1,9 +1,9 @@
-#include "support/UpdateFixture.h"
+#include "tests/support/UpdateFixture.h"
 
 #include <algorithm>
 
-#include "app/program/ProgramFiles.h"
-#include "icons/system/FileDigest.h"
+#include "program/ProgramFiles.h"
+#include "system/FileDigest.h"
 
 namespace update_test {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/MessageBox.h"
-#include "support/LocalServer.h"
-#include "support/Scratch.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/Scratch.h"
 
 namespace update_test {
 

@@ -3,19 +3,19 @@
 // whole drive included.
 #include "ThemeTestSupport.h"
 
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
-#include "app/program/ProgramFiles.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
 #include "storage/DeskIni.h"
-#include "support/ProgramDirProbe.h"
-#include "themes/EntryNames.h"
+#include "tests/support/ProgramDirProbe.h"
+#include "themes/zip/EntryNames.h"
 #include "themes/ThemeImport.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "support/LinuxPrograms.h"
+#include "tests/support/LinuxPrograms.h"
 
 using testing_support::PathExists;
 using testing_support::PlatformIniValue;

@@ -3,10 +3,10 @@
 // zipfile writes (UTF-8 names or code page 936 names, '/' or '\\') import.
 #include "ThemeTestSupport.h"
 
-#include "SampleConfiguration.h"
-#include "support/LinuxPrograms.h"
-#include "support/ProgramDirProbe.h"
-#include "themes/Packer.h"
+#include "tests/support/SampleConfiguration.h"
+#include "tests/support/LinuxPrograms.h"
+#include "tests/support/ProgramDirProbe.h"
+#include "themes/zip/Packer.h"
 #include "themes/ThemeImport.h"
 
 #include <gtest/gtest.h>

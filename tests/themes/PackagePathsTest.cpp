@@ -2,13 +2,13 @@
 #include <windows.h>
 
 #include "framework/Text.h"
-#include "themes/EntryNames.h"
+#include "themes/zip/EntryNames.h"
 #include "themes/PackagePaths.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "support/LinuxPrograms.h"
+#include "tests/support/LinuxPrograms.h"
 
 using themes::ClassifyEntry;
 using themes::EntryKind;

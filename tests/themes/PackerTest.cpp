@@ -5,8 +5,8 @@
 #include <unzip.h>
 
 #include "framework/Text.h"
-#include "themes/EntryNames.h"
-#include "themes/Packer.h"
+#include "themes/zip/EntryNames.h"
+#include "themes/zip/Packer.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // failures on the way.
 #include "ThemeTestSupport.h"
 
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 #include "framework/MessageBox.h"
-#include "icons/system/FileDialogs.h"
+#include "system/FileDialogs.h"
 #include "storage/DeskIni.h"
-#include "support/ProgramDirProbe.h"
+#include "tests/support/ProgramDirProbe.h"
 #include "themes/ThemeExport.h"
 #include "themes/ThemeImport.h"
 #include "themes/ThemePictures.h"

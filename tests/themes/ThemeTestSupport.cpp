@@ -3,12 +3,12 @@
 #include <zip.h>
 #include <zlib.h>
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "editor/pagekit/PageMessages.h"
 #include "framework/Text.h"
 #include "storage/DeskIni.h"
-#include "RecordsEqual.h"
-#include "SampleConfiguration.h"
+#include "tests/support/RecordsEqual.h"
+#include "tests/support/SampleConfiguration.h"
 
 #include <gtest/gtest.h>
 

@@ -5,10 +5,10 @@
 #include <windows.h>
 
 #include "framework/MessageBox.h"
-#include "icons/system/FileDialogs.h"
+#include "system/FileDialogs.h"
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
-#include "support/Scratch.h"
+#include "tests/support/Scratch.h"
 
 #include <deque>
 #include <functional>

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/UpdateFixture.h"
-#include "app/program/ProgramFiles.h"
+#include "tests/support/UpdateFixture.h"
+#include "program/ProgramFiles.h"
 #include "update/UpdateSources.h"
 
 namespace {
@@ -162,7 +162,7 @@ TEST(UpdateSourcesTest, LocalSettingsReplaceTheBuiltInAddresses)
         {"[Config]\r\nUpdateModel=-1\r\nUpdateUrl2=http://c/Update.xml\r\n", "http://c/Update.xml"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(c.address, update::SelectUpdateAddress(storage::IniDocument::FromBytes(c.localSettings)))
+        EXPECT_EQ(c.address, update::SelectUpdateAddress(ini::IniDocument::FromBytes(c.localSettings)))
             << c.localSettings;
 }
 

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "support/UpdateFixture.h"
-#include "app/program/ProgramFiles.h"
+#include "tests/support/UpdateFixture.h"
+#include "program/ProgramFiles.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ constexpr char kInfo[] =
 
 TEST(RenewalPlanTest, EachAddressRenewsTheProductFileThatPublishesIt)
 {
-    const storage::IniDocument info = storage::IniDocument::FromBytes(kInfo);
+    const ini::IniDocument info = ini::IniDocument::FromBytes(kInfo);
     std::vector<updater::FileToRenew> files;
     std::string refused = "untouched";
     ASSERT_TRUE(updater::PlanRenewal(
@@ -34,7 +34,7 @@ TEST(RenewalPlanTest, EachAddressRenewsTheProductFileThatPublishesIt)
 
 TEST(RenewalPlanTest, AnAddressThatRenewsNoProductFileRefusesThemAll)
 {
-    const storage::IniDocument info = storage::IniDocument::FromBytes(kInfo);
+    const ini::IniDocument info = ini::IniDocument::FromBytes(kInfo);
     struct Case {
         const char* why;
         std::string address;

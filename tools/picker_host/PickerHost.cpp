@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "editor/pagekit/ColorPicker.h"
+#include "editor/pagekit/colour/ColorPicker.h"
 #include "framework/Dialog.h"
 #include "tools/picker_host/PickerHostIds.h"
 

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "app/program/ProgramFiles.h"
+#include "program/ProgramFiles.h"
 #include "framework/Text.h"
-#include "icons/system/SystemInfo.h"
+#include "system/SystemInfo.h"
 
 int main(int argc, char** argv)
 {

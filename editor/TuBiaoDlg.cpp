@@ -1,0 +1,208 @@
+#include "editor/TuBiaoDlg.h"
+
+#include "program/Caption.h"
+#include "program/ProgramFiles.h"
+#include "framework/CheckBox.h"
+#include "framework/ComboBox.h"
+#include "framework/Edit.h"
+#include "framework/MessageBox.h"
+#include "system/FileDialogs.h"
+
+#include <iterator>
+
+namespace icons {
+
+namespace {
+
+const char kRandomPicture[] = "随机";
+const char kPictureFilter[] = "png文件(*.png)|*.png";
+const char kNameTaken[] = "该名称已存在,换个试试吧~";
+
+// The size presets of 1021; item 0 is the record's own size.
+const char* const kSizePresets[] = {"当前配置", "XP默认大小", "XP放大图标", "WIN7较小图标", "WIN7中等图标", "WIN7较大图标"};
+const char* const kPresetSizes[] = {nullptr, "76*76*-20*-6", "92*92*-20*-6", "76*86*0*-4", "78*95*0*-4", "108*150*0*-4"};
+static_assert(std::size(kSizePresets) == std::size(kPresetSizes), "one size per preset");
+constexpr int kMaxArrangeCount = 9;
+
+} // namespace
+
+CTuBiaoDlg::CTuBiaoDlg() : CPage(IDD_ICONS_PAGE, editor::KeyRule::Default) {}
+
+void CTuBiaoDlg::Bind(storage::IconSettings& settings, storage::IconLayoutTable& layouts,
+                      storage::SyncDirectoryList& syncDirectories, HWND configWindow,
+                      const std::string& partitionName)
+{
+    m_settings = &settings;
+    m_layouts = &layouts;
+    m_syncDirectories = &syncDirectories;
+    m_configWindow = configWindow;
+    m_partitionName = partitionName;
+}
+
+const fw::MessageMap& CTuBiaoDlg::Messages() const
+{
+    static const fw::MessageMap map(CPage::Messages(), {
+        fw::OnCommand(IDC_ICONS_EFFECT, BN_CLICKED, &CTuBiaoDlg::OnEffectClicked),
+        fw::OnCommand(IDC_ICONS_SIZE_PRESET, CBN_SELCHANGE, &CTuBiaoDlg::OnSizePreset),
+        fw::OnCommand(IDC_ICONS_RANDOM_PICTURE, BN_CLICKED, &CTuBiaoDlg::OnRandomPicture),
+        fw::OnCommand(IDC_ICONS_CHOOSE_PICTURE, BN_CLICKED, &CTuBiaoDlg::OnChoosePicture),
+        fw::OnCommand(IDC_ICONS_LAYOUT_NEW, BN_CLICKED, &CTuBiaoDlg::OnNewLayout),
+        fw::OnCommand(IDC_ICONS_LAYOUT_REBUILD, BN_CLICKED, &CTuBiaoDlg::OnRebuildLayout),
+        fw::OnCommand(IDC_ICONS_LAYOUT_DELETE, BN_CLICKED, &CTuBiaoDlg::OnDeleteLayout),
+        fw::OnCommand(IDC_ICONS_SYNC_NEW, BN_CLICKED, &CTuBiaoDlg::OnNewSyncDirectory),
+        fw::OnCommand(IDC_ICONS_SYNC_REBUILD, BN_CLICKED, &CTuBiaoDlg::OnRebuildSyncDirectory),
+        fw::OnCommand(IDC_ICONS_SYNC_DELETE, BN_CLICKED, &CTuBiaoDlg::OnDeleteSyncDirectory),
+    });
+    return map;
+}
+
+void CTuBiaoDlg::DoExchange(editor::Exchange& x)
+{
+    storage::IconSettings& icons = *m_settings;
+    x.CheckGroup(IDC_ICONS_EFFECT, icons.baseImageEffect,
+                 {IDC_ICONS_RANDOM_PICTURE, IDC_ICONS_CHOOSE_PICTURE, IDC_ICONS_SIZE, IDC_ICONS_SIZE_PRESET});
+    x.Text(IDC_ICONS_SIZE, icons.baseImageSize);
+    x.Text(IDC_ICONS_PICTURE, icons.baseImage);
+    x.CheckGroup(IDC_ICONS_SIDEBAR, icons.sidebarEffect, {IDC_ICONS_SIDEBAR_WIDTH});
+    x.Number(IDC_ICONS_SIDEBAR_WIDTH, icons.sidebarWidth);
+    x.CheckGroup(IDC_ICONS_ARRANGE, icons.arrangeEnabled,
+                 {IDC_ICONS_LAYOUT_NEW, IDC_ICONS_LAYOUT_REBUILD, IDC_ICONS_LAYOUT_DELETE, IDC_ICONS_LAYOUT,
+                  IDC_ICONS_ARRANGE_COUNT});
+    x.CheckGroup(IDC_ICONS_SYNC, icons.syncEnabled,
+                 {IDC_ICONS_CLEAN_SURPLUS, IDC_ICONS_SYNC_DIRECTORY, IDC_ICONS_SYNC_NEW, IDC_ICONS_SYNC_REBUILD,
+                  IDC_ICONS_SYNC_DELETE});
+    x.Check(IDC_ICONS_CLEAN_SURPLUS, icons.cleanSurplus);
+
+    // The count, layout and sync directory lists are filled by AfterLoad and read back here
+    // by hand; with nothing selected the layout and the directory keep their fields.
+    if (x.Loading())
+        return;
+    icons.arrangeCount = fw::ComboBox(m_hWnd, IDC_ICONS_ARRANGE_COUNT).Selection() + 1;
+    if (fw::ComboBox(m_hWnd, IDC_ICONS_LAYOUT).Selection() >= 0)
+        icons.layoutGuid = SelectedLayoutGuid();
+    if (fw::ComboBox(m_hWnd, IDC_ICONS_SYNC_DIRECTORY).Selection() >= 0)
+        icons.syncDirectory = SelectedSyncDirectory();
+}
+
+void CTuBiaoDlg::AfterLoad()
+{
+    const storage::IconSettings& icons = *m_settings;
+    const fw::ComboBox count(m_hWnd, IDC_ICONS_ARRANGE_COUNT);
+    count.Clear();
+    for (int n = 1; n <= kMaxArrangeCount; ++n)
+        count.Add(std::to_string(n));
+    // A count outside 1 to 9 leaves no selection.
+    count.Select(icons.arrangeCount >= 1 && icons.arrangeCount <= kMaxArrangeCount ? icons.arrangeCount - 1 : -1);
+
+    const fw::ComboBox presets(m_hWnd, IDC_ICONS_SIZE_PRESET);
+    presets.Clear();
+    for (const char* preset : kSizePresets)
+        presets.Add(preset);
+    presets.Select(0);
+
+    ShowLayouts(icons.layoutGuid);
+
+    const fw::ComboBox directories(m_hWnd, IDC_ICONS_SYNC_DIRECTORY);
+    directories.Clear();
+    for (const std::string& name : *m_syncDirectories) {
+        const int index = directories.Add(name);
+        if (name == icons.syncDirectory && directories.Selection() < 0)
+            directories.Select(index);
+    }
+    ApplyEffectRule();
+}
+
+void CTuBiaoDlg::ShowLayouts(const std::string& selectedGuid)
+{
+    const fw::ComboBox layouts(m_hWnd, IDC_ICONS_LAYOUT);
+    layouts.Clear();
+    m_shownLayouts.clear();
+    for (const auto& entry : *m_layouts) {
+        const int index = layouts.Add(entry.second.name);
+        m_shownLayouts.push_back(entry.first);
+        if (entry.first == selectedGuid)
+            layouts.Select(index);
+    }
+}
+
+std::string CTuBiaoDlg::SelectedLayoutGuid() const
+{
+    const int selection = fw::ComboBox(m_hWnd, IDC_ICONS_LAYOUT).Selection();
+    if (selection < 0 || selection >= static_cast<int>(m_shownLayouts.size()))
+        return "";
+    return m_shownLayouts[selection];
+}
+
+std::string CTuBiaoDlg::SelectedSyncDirectory() const
+{
+    return fw::ComboBox(m_hWnd, IDC_ICONS_SYNC_DIRECTORY).SelectionText();
+}
+
+int CTuBiaoDlg::Ask(const char* text) const
+{
+    return fw::ShowMessageBox(m_hWnd, text, program::kCaption, MB_YESNO | MB_ICONQUESTION);
+}
+
+void CTuBiaoDlg::Say(const char* text, UINT icon) const
+{
+    fw::ShowMessageBox(m_hWnd, text, program::kCaption, MB_OK | icon);
+}
+
+bool CTuBiaoDlg::RefuseTakenName(const std::string& name, int listId) const
+{
+    for (const std::string& item : fw::ComboBox(m_hWnd, listId).Items()) {
+        if (item == name) {
+            fw::ShowMessageBox(m_configWindow, kNameTaken, program::kCaption, MB_OK | MB_ICONWARNING);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CTuBiaoDlg::SwitchOn(int checkId)
+{
+    fw::CheckBox(m_hWnd, checkId).SetChecked(true);
+    ApplyEnableRules();
+    ApplyEffectRule();
+}
+
+void CTuBiaoDlg::ApplyEffectRule()
+{
+    const bool effect = fw::CheckBox(m_hWnd, IDC_ICONS_EFFECT).Checked();
+    EnableWindow(GetDlgItem(IDC_ICONS_PICTURE), effect && GetItemText(IDC_ICONS_PICTURE) != kRandomPicture);
+}
+
+// The page's own entry for the effect switch wins over the base's, so the group rule is
+// applied here too.
+void CTuBiaoDlg::OnEffectClicked()
+{
+    ApplyEnableRules();
+    ApplyEffectRule();
+}
+
+void CTuBiaoDlg::OnSizePreset()
+{
+    const int preset = fw::ComboBox(m_hWnd, IDC_ICONS_SIZE_PRESET).Selection();
+    if (preset == 0 && m_settings)
+        SetItemText(IDC_ICONS_SIZE, m_settings->baseImageSize);
+    else if (preset > 0)
+        SetItemText(IDC_ICONS_SIZE, kPresetSizes[preset]);
+}
+
+void CTuBiaoDlg::OnRandomPicture()
+{
+    SetItemText(IDC_ICONS_PICTURE, kRandomPicture);
+    ApplyEffectRule();
+}
+
+void CTuBiaoDlg::OnChoosePicture()
+{
+    std::string name;
+    if (!sys::ChooseOpenFile(kPictureFilter, program::ProgramPath(program::names::kIconEffectDir), name, m_hWnd,
+                             false))
+        return;
+    SetItemText(IDC_ICONS_PICTURE, name);
+    EnableWindow(GetDlgItem(IDC_ICONS_PICTURE), TRUE);
+}
+
+} // namespace icons

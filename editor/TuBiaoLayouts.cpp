@@ -1,0 +1,79 @@
+// The coordinate index commands of the icons page: 新建, 重建 and 删除 beside the layout
+// list. A new or rebuilt index holds the icons as they now stand on this PC's desktop.
+#include "editor/TuBiaoDlg.h"
+
+#include "editor/pagekit/DlgCaption.h"
+#include "editor/pagekit/PageMessages.h"
+#include "framework/ComboBox.h"
+#include "icons/DesktopCapture.h"
+#include "icons/ProposedName.h"
+#include "system/SystemInfo.h"
+
+namespace icons {
+
+namespace {
+
+const char kAskRebuild[] = "您的桌面图标位置都放好了吗?";
+const char kRebuilt[] = "重建坐标索引操作成功！";
+const char kLastLayout[] = "亲，只剩下一个模版了，还是保留着吧！";
+const char kDeleted[] = "删除坐标索引操作成功！";
+const char kDeleteFailed[] = "删除坐标索引操作失败！";
+
+// The icons of this PC's desktop, by the capture that fits its shell.
+void Capture(storage::IconLayoutIndex& layout)
+{
+    CaptureDesktopIcons(layout.positions, sys::IsWow64());
+}
+
+} // namespace
+
+void CTuBiaoDlg::OnNewLayout()
+{
+    const fw::ComboBox list(m_hWnd, IDC_ICONS_LAYOUT);
+    std::string name = ProposeName(m_partitionName, list.Items());
+    if (editor::AskForName(m_hWnd, editor::kNewIconLayoutName, name) != IDOK)
+        return;
+    if (RefuseTakenName(name, IDC_ICONS_LAYOUT))
+        return;
+    storage::IconLayoutIndex layout = storage::NewIconLayoutIndex();
+    layout.name = name;
+    Capture(layout);
+    const std::string guid = layout.guid;
+    m_layouts->emplace(guid, std::move(layout));
+    // The new index is the partition's from now on: the save stores the selected one.
+    ShowLayouts(guid);
+    SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
+    Load();
+    SwitchOn(IDC_ICONS_ARRANGE);
+}
+
+void CTuBiaoDlg::OnRebuildLayout()
+{
+    if (Ask(kAskRebuild) != IDYES)
+        return;
+    auto layout = m_layouts->find(SelectedLayoutGuid());
+    if (layout == m_layouts->end())
+        return;
+    layout->second.positions.clear();
+    Capture(layout->second);
+    Say(kRebuilt, MB_ICONWARNING);
+    SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
+}
+
+void CTuBiaoDlg::OnDeleteLayout()
+{
+    if (fw::ComboBox(m_hWnd, IDC_ICONS_LAYOUT).Count() <= 1) {
+        Say(kLastLayout, MB_ICONERROR);
+        return;
+    }
+    // With nothing selected nothing is deleted, and that is not said to be done.
+    if (m_layouts->erase(SelectedLayoutGuid()) == 0) {
+        Say(kDeleteFailed, MB_ICONERROR);
+        return;
+    }
+    SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
+    Load();
+    Say(kDeleted, MB_ICONWARNING);
+}
+
+} // namespace icons
