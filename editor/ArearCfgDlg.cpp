@@ -76,6 +76,9 @@ const fw::MessageMap& CArearCfgDlg::Messages() const
         fw::OnNotify(IDC_CONFIG_TABS, TCN_SELCHANGE, &CArearCfgDlg::OnTabChanged),
         fw::OnMessage(WM_SAVE_CONFIG, &CArearCfgDlg::OnSaveConfig),
         fw::OnMessage(WM_RELOAD_PAGES, &CArearCfgDlg::OnReloadPages),
+        fw::OnCommand(IDC_CONFIG_PREVIEW, BN_CLICKED, &CArearCfgDlg::OnPreviewToggled),
+        fw::OnCommand(IDC_CONFIG_PREVIEW_SCREEN, CBN_SELCHANGE, &CArearCfgDlg::OnPreviewScreenChosen),
+        fw::OnMessage(WM_TIMER, &CArearCfgDlg::OnTimer),
     });
     return map;
 }
@@ -99,33 +102,47 @@ BOOL CArearCfgDlg::OnInitDialog()
     for (CPage* page : TabOrder()) {
         page->Create(m_tabs);
         MoveWindow(page->m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+        page->SetEditObserver([this] { SchedulePreview(); });
     }
     ShowPage(0);
 
     ReloadAllPages(Config());
+    CreatePreview();
     SetWindowTextA(m_hWnd, (kTitlePrefix + Config().name).c_str());
     return TRUE;
 }
 
-void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
+void CArearCfgDlg::BindPages(storage::DesktopConfig& config, storage::SharedLists& lists)
 {
     m_global.Bind(config.skin, config.wallpaper, m_hWnd, m_index);
-    m_global.BindThemes(m_settings, m_lists);
-    m_global.Load();
     m_title.Bind(config.nameBar);
-    m_title.Load();
-    m_weather.Bind(config.weather, m_lists.weatherTemplates);
-    m_weather.Load();
-    m_notice.Bind(config.notice, m_lists.noticeTemplates);
-    m_notice.Load();
+    m_weather.Bind(config.weather, lists.weatherTemplates);
+    m_notice.Bind(config.notice, lists.noticeTemplates);
     m_slogan.Bind(config.slogan);
-    m_slogan.Load();
     m_sticker.Bind(config.sticker, config.illustration);
-    m_sticker.Load();
     m_other.Bind(config.other);
-    m_other.Load();
-    m_icons.Bind(config.icons, m_lists.iconLayouts, m_lists.syncDirectories, m_hWnd, config.name);
-    m_icons.Load();
+    m_icons.Bind(config.icons, lists.iconLayouts, lists.syncDirectories, m_hWnd, config.name);
+}
+
+void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
+{
+    BindPages(config, m_lists);
+    m_global.BindThemes(m_settings, m_lists);
+    for (CPage* page : {static_cast<CPage*>(&m_global), static_cast<CPage*>(&m_title), static_cast<CPage*>(&m_weather),
+                        static_cast<CPage*>(&m_notice), static_cast<CPage*>(&m_slogan), static_cast<CPage*>(&m_sticker),
+                        static_cast<CPage*>(&m_other), static_cast<CPage*>(&m_icons)})
+        page->Load();
+    UpdatePreview();
+}
+
+void CArearCfgDlg::StoreInto(storage::DesktopConfig& record, storage::SharedLists& lists)
+{
+    m_storing = true;
+    BindPages(record, lists);
+    for (CPage* page : TabOrder())
+        page->Store();
+    BindPages(Config(), m_lists);
+    m_storing = false;
 }
 
 void CArearCfgDlg::ShowPage(int tab)

@@ -10,6 +10,7 @@
 #include "editor/TitleDlg.h"
 #include "editor/WatherDlg.h"
 #include "editor/TuBiaoDlg.h"
+#include "editor/preview/PreviewPane.h"
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
 
@@ -35,6 +36,15 @@ public:
     static constexpr int kPageCount = 8;
     CPage& PageAt(int tab) { return *TabOrder()[tab]; }
 
+    // What every page holds now, stored into `record` and `lists` (copies of the window's:
+    // the window's own record and lists stay as they are).
+    void StoreInto(storage::DesktopConfig& record, storage::SharedLists& lists);
+    // The preview, and whether it is shown.
+    PreviewPane& Preview() { return m_preview; }
+    bool PreviewShown() const;
+    // Renders the preview now from what the pages hold (an edit asks for it a moment later).
+    void UpdatePreview();
+
 protected:
     BOOL OnInitDialog() override;
     // There is no OK button: Enter closes nothing.
@@ -49,6 +59,19 @@ private:
     // its page shown and the focus in it. False when there is none.
     bool RefuseBrokenText();
     bool StorePagesAndWrite(const std::string& path);
+
+    void BindPages(storage::DesktopConfig& config, storage::SharedLists& lists);
+
+    // The preview beside the pages (ConfigWindowPreview.cpp).
+    void CreatePreview();
+    void ShowPreview(bool shown);
+    void SchedulePreview();
+    void OnPreviewFrame(const PreviewFrame& frame);
+    void OnPreviewElement(render::Element element);
+    void OnPreviewToggled();
+    void OnPreviewScreenChosen();
+    LRESULT OnTimer(WPARAM id, LPARAM);
+    void PreviewScreen(int& width, int& height) const;
 
     void OnSaveClicked();
     LRESULT OnSaveConfig(WPARAM path, LPARAM);
@@ -69,6 +92,12 @@ private:
     CBiaoYuDlg m_slogan;
     CTieTuDlg m_sticker;
     COtherDlg m_other;
+
+    PreviewPane m_preview;
+    render::RenderFacts m_previewFacts; // chosen once, so that random pictures hold still
+    int m_pagesWidth = 0;                // the window's width without the preview
+    int m_previewWidth = 0;              // what the preview adds to it
+    bool m_storing = false;              // the pages store into a copy: their notifications are no edits
 };
 
 } // namespace editor

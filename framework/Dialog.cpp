@@ -186,6 +186,8 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CDialog::Observe(UINT, WPARAM, LPARAM) {}
+
 const MessageMap& CDialog::Messages() const
 {
     static const MessageMap map({
@@ -231,6 +233,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         dialog->Detach();
         return FALSE;
     }
+    dialog->Observe(message, wParam, lParam);
     LRESULT result = 0;
     if (!dialog->Dispatch(message, wParam, lParam, result))
         return FALSE;

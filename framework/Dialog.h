@@ -42,6 +42,9 @@ protected:
     // The class's handler table. Each class that has handlers overrides this and builds its
     // table on CDialog::Messages() or its own base class's table.
     virtual const MessageMap& Messages() const;
+    // Sees every message the bound dialog gets, before its handler runs (which may destroy
+    // the dialog); it must not consume or change it.
+    virtual void Observe(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

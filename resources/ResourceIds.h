@@ -56,6 +56,11 @@
 // Configuration window (IDD_CONFIG_WINDOW)
 #define IDC_CONFIG_SAVE             1000
 #define IDC_CONFIG_TABS             1011
+#define IDC_CONFIG_PREVIEW          1901  // "预览" (clear of the pages' ids, which the window holds too)
+#define IDC_CONFIG_PREVIEW_PANE     1902
+#define IDC_CONFIG_PREVIEW_SCREEN   1903  // the screen size previewed
+#define IDC_CONFIG_PREVIEW_LABEL    1904
+#define IDC_CONFIG_PREVIEW_NOTE     1905  // what the preview cannot show
 
 // Global page (IDD_GLOBAL_PAGE)
 #define IDC_GLOBAL_CHOOSE_WALLPAPER 1000

@@ -8,8 +8,23 @@
 
 namespace sys {
 
+namespace {
+std::vector<std::string>& ModesForTesting()
+{
+    static std::vector<std::string> modes;
+    return modes;
+}
+} // namespace
+
+void SetDisplayModesForTesting(std::vector<std::string> modes)
+{
+    ModesForTesting() = std::move(modes);
+}
+
 std::vector<std::string> DisplayModeTexts()
 {
+    if (!ModesForTesting().empty())
+        return ModesForTesting();
     std::vector<std::string> texts;
     std::set<std::string> seen;
     DEVMODEA mode = {};

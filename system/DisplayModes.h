@@ -9,4 +9,8 @@ namespace sys {
 // system enumerates, each text once, in the order of their first appearance.
 std::vector<std::string> DisplayModeTexts();
 
+// Tests give the modes (a display under test lists one); an empty list gives the system's
+// again.
+void SetDisplayModesForTesting(std::vector<std::string> modes);
+
 } // namespace sys

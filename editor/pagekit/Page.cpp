@@ -3,6 +3,8 @@
 #include "framework/ComboBox.h"
 #include "framework/Text.h"
 
+#include <commctrl.h>
+
 namespace editor {
 
 namespace {
@@ -115,6 +117,22 @@ std::optional<LRESULT> CPage::OnLinkedCommand(WPARAM wParam, LPARAM)
         }
     }
     return std::nullopt;
+}
+
+void CPage::Observe(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_editObserver)
+        return;
+    bool edited = false;
+    if (message == WM_COMMAND && lParam) {
+        const UINT code = HIWORD(wParam);
+        edited = code == EN_CHANGE || code == CBN_SELCHANGE || code == CBN_EDITCHANGE || code == BN_CLICKED;
+    } else if (message == WM_NOTIFY && lParam) {
+        const UINT code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        edited = code == DTN_DATETIMECHANGE || code == LVN_ITEMCHANGED || code == LVN_ENDLABELEDITA;
+    }
+    if (edited)
+        m_editObserver();
 }
 
 bool CPage::PreTranslateMessage(MSG& msg)

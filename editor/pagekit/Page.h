@@ -9,6 +9,7 @@
 #include "editor/pagekit/Exchange.h"
 #include "framework/Dialog.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,10 @@ public:
     // The first text of the page that holds a '|' where its value is '|'-joined.
     std::optional<BrokenText> TextThatBreaksItsList() const;
 
+    // Called whenever a control of the page may have changed what it holds (a text typed, a
+    // list choice, a click, a date), before the page reacts to it.
+    void SetEditObserver(std::function<void()> observer) { m_editObserver = std::move(observer); }
+
 protected:
     // Lists every control with its field, in field order (Exchange.h).
     virtual void DoExchange(Exchange& x) = 0;
@@ -57,6 +62,7 @@ protected:
     void ApplyEnableRules();
 
     const fw::MessageMap& Messages() const override;
+    void Observe(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool PreTranslateMessage(MSG& msg) override;
     // A page never closes itself.
     void OnOK() override {}
@@ -89,6 +95,7 @@ private:
     std::vector<ModeList> m_modeLists;
     std::vector<JoinedTextLink> m_joinedTexts;
     std::map<int, std::unique_ptr<CColorPicker>> m_pickers;
+    std::function<void()> m_editObserver;
 };
 
 } // namespace editor

@@ -50,12 +50,18 @@ bool IsSupportedOutput(const std::string& path)
     return MimeTypeOf(path) != nullptr;
 }
 
-Canvas::Canvas(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height, 0xFF000000u)
+Canvas::Canvas(int width, int height) : Canvas(width, height, width, height) {}
+
+Canvas::Canvas(int width, int height, int pixelWidth, int pixelHeight)
+    : width_(width), height_(height), pixelWidth_(pixelWidth), pixelHeight_(pixelHeight),
+      pixels_(static_cast<size_t>(pixelWidth) * pixelHeight, 0xFF000000u)
 {
-    bitmap_ = std::make_unique<Gdiplus::Bitmap>(width, height, width * 4, PixelFormat32bppPARGB,
+    bitmap_ = std::make_unique<Gdiplus::Bitmap>(pixelWidth, pixelHeight, pixelWidth * 4, PixelFormat32bppPARGB,
                                                 reinterpret_cast<BYTE*>(pixels_.data()));
     graphics_ = std::make_unique<Gdiplus::Graphics>(bitmap_.get());
+    if (pixelWidth != width || pixelHeight != height)
+        graphics_->ScaleTransform(static_cast<Gdiplus::REAL>(pixelWidth) / width,
+                                  static_cast<Gdiplus::REAL>(pixelHeight) / height);
     graphics_->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     graphics_->SetInterpolationMode(Gdiplus::InterpolationModeBilinear);
     graphics_->SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
@@ -85,15 +91,15 @@ bool Canvas::Save(const std::string& path)
     graphics_->Flush(Gdiplus::FlushIntentionSync);
 
     // Wallpapers are read by every version of Windows as 24-bit pictures.
-    Gdiplus::Bitmap out(width_, height_, PixelFormat24bppRGB);
-    Gdiplus::Rect all(0, 0, width_, height_);
+    Gdiplus::Bitmap out(pixelWidth_, pixelHeight_, PixelFormat24bppRGB);
+    Gdiplus::Rect all(0, 0, pixelWidth_, pixelHeight_);
     Gdiplus::BitmapData data;
     if (out.LockBits(&all, Gdiplus::ImageLockModeWrite, PixelFormat24bppRGB, &data) != Gdiplus::Ok)
         return false;
-    for (int y = 0; y < height_; ++y) {
+    for (int y = 0; y < pixelHeight_; ++y) {
         BYTE* row = static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride;
-        const std::uint32_t* source = &pixels_[static_cast<size_t>(y) * width_];
-        for (int x = 0; x < width_; ++x) {
+        const std::uint32_t* source = &pixels_[static_cast<size_t>(y) * pixelWidth_];
+        for (int x = 0; x < pixelWidth_; ++x) {
             row[3 * x] = static_cast<BYTE>(source[x]);
             row[3 * x + 1] = static_cast<BYTE>(source[x] >> 8);
             row[3 * x + 2] = static_cast<BYTE>(source[x] >> 16);

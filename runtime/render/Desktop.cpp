@@ -22,6 +22,16 @@ bool IsAbsolute(const std::string& path)
     return (path.size() > 1 && path[1] == ':') || path.compare(0, 2, "\\\\") == 0;
 }
 
+// The whole screen grey with a red cross, for a wallpaper that is missing.
+void DrawMissingWallpaper(Canvas& canvas)
+{
+    Gdiplus::SolidBrush fill(Gdiplus::Color(255, 72, 72, 72));
+    canvas.Graphics().FillRectangle(&fill, 0, 0, canvas.Width(), canvas.Height());
+    Gdiplus::Pen pen(Gdiplus::Color(255, 160, 0, 0), 6);
+    canvas.Graphics().DrawLine(&pen, 0, 0, canvas.Width(), canvas.Height());
+    canvas.Graphics().DrawLine(&pen, canvas.Width(), 0, 0, canvas.Height());
+}
+
 // The fixed wallpaper from 壁纸\, or with "随机壁纸" a picture from the wallpaper
 // directory, or from 壁纸\ when that names none. Black when there is no picture.
 void DrawWallpaper(const PanelContext& context, Canvas& canvas)
@@ -46,10 +56,12 @@ void DrawWallpaper(const PanelContext& context, Canvas& canvas)
     }
     if (Gdiplus::Bitmap* picture = path.empty() ? nullptr : context.pictures.Load(path))
         DrawCover(canvas, *picture);
+    else if (!path.empty() && context.facts.markMissing && GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+        DrawMissingWallpaper(canvas);
 }
 
 // "<picture>_<x>_<y>" entries joined by '|'; the picture "随机" is a random PNG of 数据\插图.
-void DrawIllustrations(const PanelContext& context, Canvas& canvas)
+void DrawIllustrations(const PanelContext& context, Canvas& canvas, RenderReport* report)
 {
     const storage::IllustrationSettings& settings = context.scene.partition.illustration;
     if (!settings.enabled)
@@ -66,16 +78,24 @@ void DrawIllustrations(const PanelContext& context, Canvas& canvas)
         if (name == "随机")
             name = PickRandom(ListPictures(dir, true), context.random);
         Gdiplus::Bitmap* picture = name.empty() ? nullptr : context.pictures.Load(dir + "\\" + name);
-        if (!picture)
+        if (picture) {
+            previous = Place(position, WidthOf(picture), HeightOf(picture), canvas.Width(), canvas.Height(), previous);
+            DrawPicture(canvas.Graphics(), *picture, previous.rect.x, previous.rect.y);
+        } else if (context.facts.markMissing && !name.empty()) {
+            const Block placeholder = MissingPictureBlock();
+            previous = Place(position, placeholder.width, placeholder.height, canvas.Width(), canvas.Height(), previous);
+            placeholder.draw(canvas.Graphics(), previous.rect.x, previous.rect.y);
+        } else {
             continue;
-        previous = Place(position, WidthOf(picture), HeightOf(picture), canvas.Width(), canvas.Height(), previous);
-        DrawPicture(canvas.Graphics(), *picture, previous.rect.x, previous.rect.y);
+        }
+        if (report)
+            report->drawn.push_back({Element::kIllustration, previous.rect});
     }
 }
 
 } // namespace
 
-void RenderDesktop(const Scene& scene, const RenderFacts& facts, Canvas& canvas)
+void RenderDesktop(const Scene& scene, const RenderFacts& facts, Canvas& canvas, RenderReport* report)
 {
     const storage::DesktopConfig& partition = scene.partition;
     VariableContext variables;
@@ -93,16 +113,19 @@ void RenderDesktop(const Scene& scene, const RenderFacts& facts, Canvas& canvas)
     const PanelContext context{scene, facts, variables, pictures, painter, random};
 
     DrawWallpaper(context, canvas);
-    DrawIllustrations(context, canvas);
+    DrawIllustrations(context, canvas, report);
 
     struct Panel {
         Block (*make)(const PanelContext&);
         const storage::ScreenPosition& position;
+        Element element;
     };
     const Panel panels[] = {
-        {&NamePanel, partition.nameBar.position}, {&WeatherPanel, partition.weather.position},
-        {&NoticePanel, partition.notice.position}, {&SloganPanel, partition.slogan.position},
-        {&StickerPanel, partition.sticker.position},
+        {&NamePanel, partition.nameBar.position, Element::kName},
+        {&WeatherPanel, partition.weather.position, Element::kWeather},
+        {&NoticePanel, partition.notice.position, Element::kNotice},
+        {&SloganPanel, partition.slogan.position, Element::kSlogan},
+        {&StickerPanel, partition.sticker.position, Element::kSticker},
     };
     Placed previous = Place(partition.nameBar.position, 0, 0, canvas.Width(), canvas.Height(), Placed());
     for (const Panel& panel : panels) {
@@ -111,7 +134,11 @@ void RenderDesktop(const Scene& scene, const RenderFacts& facts, Canvas& canvas)
             continue;
         previous = Place(panel.position, block.width, block.height, canvas.Width(), canvas.Height(), previous);
         block.draw(canvas.Graphics(), previous.rect.x, previous.rect.y);
+        if (report)
+            report->drawn.push_back({panel.element, previous.rect});
     }
+    if (report)
+        report->missingPictures = pictures.Missing();
 }
 
 } // namespace render

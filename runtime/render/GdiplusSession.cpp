@@ -18,4 +18,10 @@ GdiplusSession::~GdiplusSession()
         Gdiplus::GdiplusShutdown(static_cast<ULONG_PTR>(token_));
 }
 
+bool StartGdiplusForProcess()
+{
+    static const GdiplusSession session;
+    return session.Started();
+}
+
 } // namespace render

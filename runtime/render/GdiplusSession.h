@@ -16,4 +16,8 @@ private:
     unsigned long long token_ = 0;
 };
 
+// GDI+ started on the first call and kept for the rest of the process (the preview renders
+// many times; the program pays for GDI+ only once it first shows one). True when it runs.
+bool StartGdiplusForProcess();
+
 } // namespace render

@@ -49,6 +49,10 @@ Block NoticePanel(const PanelContext& context);
 Block SloganPanel(const PanelContext& context);
 Block StickerPanel(const PanelContext& context);
 
+// Stands in for a picture that is missing (RenderFacts::markMissing): a grey box with a red
+// cross, the size a picture of its kind is likely to have.
+Block MissingPictureBlock();
+
 // The skin's style width, or the picture's when it gives none; at least the content's.
 int PanelWidth(const PanelContext& context, Gdiplus::Bitmap* picture, int contentWidth);
 

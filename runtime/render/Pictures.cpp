@@ -47,6 +47,45 @@ std::vector<int> AxisMap(int source, int target, int corner)
     return map;
 }
 
+// DrawCover's shrinking: `out` (width x height) covered by the source, centred, each pixel
+// the mean of the source pixels under it.
+void CoverByBoxes(const Gdiplus::BitmapData& source, int sourceWidth, int sourceHeight, double scale, int width,
+                  int height, std::uint32_t* out)
+{
+    const auto edges = [scale](int target, int sourceSize) {
+        std::vector<int> edge(target + 1);
+        const double offset = (sourceSize - target / scale) / 2;
+        for (int t = 0; t <= target; ++t)
+            edge[t] = std::clamp(static_cast<int>(offset + t / scale), 0, sourceSize);
+        for (int t = 0; t < target; ++t)
+            edge[t + 1] = std::max(edge[t + 1], std::min(edge[t] + 1, sourceSize));
+        return edge;
+    };
+    const std::vector<int> columns = edges(width, sourceWidth), rows = edges(height, sourceHeight);
+    std::vector<std::uint32_t> sums(static_cast<size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sums.begin(), sums.end(), 0u);
+        for (int sy = rows[y]; sy < rows[y + 1]; ++sy) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(source.Scan0) +
+                                                                      static_cast<ptrdiff_t>(sy) * source.Stride);
+            for (int x = 0; x < width; ++x)
+                for (int sx = columns[x]; sx < columns[x + 1]; ++sx) {
+                    const std::uint32_t p = line[sx];
+                    sums[4 * x] += p & 0xFF;
+                    sums[4 * x + 1] += (p >> 8) & 0xFF;
+                    sums[4 * x + 2] += (p >> 16) & 0xFF;
+                    sums[4 * x + 3] += p >> 24;
+                }
+        }
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t count =
+                std::max(1, (rows[y + 1] - rows[y]) * (columns[x + 1] - columns[x]));
+            out[static_cast<size_t>(y) * width + x] = (sums[4 * x + 3] / count) << 24 | (sums[4 * x + 2] / count) << 16 |
+                                                      (sums[4 * x + 1] / count) << 8 | sums[4 * x] / count;
+        }
+    }
+}
+
 } // namespace
 
 Gdiplus::Bitmap* PictureStore::Load(const std::string& path)
@@ -55,7 +94,9 @@ Gdiplus::Bitmap* PictureStore::Load(const std::string& path)
     if (found != loaded_.end())
         return found->second.get();
     std::unique_ptr<Gdiplus::Bitmap> picture;
-    if (IsFile(path)) {
+    if (!IsFile(path))
+        NoteMissing(path);
+    else {
         picture.reset(Gdiplus::Bitmap::FromFile(text::Widen(path).c_str()));
         if (picture && (picture->GetLastStatus() != Gdiplus::Ok || picture->GetWidth() == 0 ||
                         picture->GetHeight() == 0))
@@ -66,15 +107,31 @@ Gdiplus::Bitmap* PictureStore::Load(const std::string& path)
     return result;
 }
 
-Gdiplus::Bitmap* PictureStore::LoadNamed(const std::string& dir, const std::string& name)
+Gdiplus::Bitmap* PictureStore::LoadNamed(const std::string& dir, const std::string& name, bool noteMissing)
 {
     if (name.empty())
         return nullptr;
+    // The names tried are not missing pictures: only the name itself is, when none exists.
+    const size_t missingBefore = missing_.size();
+    Gdiplus::Bitmap* found = nullptr;
     for (const char* extension : kExtensions) {
-        if (Gdiplus::Bitmap* picture = Load(dir + "\\" + name + extension))
-            return picture;
+        if ((found = Load(dir + "\\" + name + extension)))
+            break;
     }
-    return Load(dir + "\\" + name);
+    if (!found)
+        found = Load(dir + "\\" + name);
+    missing_.resize(missingBefore);
+    if (!found && noteMissing && !IsFile(dir + "\\" + name) &&
+        std::none_of(std::begin(kExtensions), std::end(kExtensions),
+                     [&](const char* e) { return IsFile(dir + "\\" + name + e); }))
+        NoteMissing(dir + "\\" + name);
+    return found;
+}
+
+void PictureStore::NoteMissing(const std::string& path)
+{
+    if (std::find(missing_.begin(), missing_.end(), path) == missing_.end())
+        missing_.push_back(path);
 }
 
 std::vector<std::string> ListPictures(const std::string& dir, bool pngOnly)
@@ -142,7 +199,8 @@ void DrawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, int x, i
 
 void DrawCover(Canvas& canvas, Gdiplus::Bitmap& picture)
 {
-    const int width = canvas.Width(), height = canvas.Height();
+    // Straight into the pixels: a canvas smaller than its screen is covered the same way.
+    const int width = canvas.PixelWidth(), height = canvas.PixelHeight();
     const int sourceWidth = static_cast<int>(picture.GetWidth()), sourceHeight = static_cast<int>(picture.GetHeight());
     Gdiplus::Rect all(0, 0, sourceWidth, sourceHeight);
     Gdiplus::BitmapData source;
@@ -164,8 +222,15 @@ void DrawCover(Canvas& canvas, Gdiplus::Bitmap& picture)
         }
         return result;
     };
-    const std::vector<Tap> columns = taps(width, sourceWidth), rows = taps(height, sourceHeight);
     std::uint32_t* out = canvas.MutablePixels();
+    if (scale < 0.5) {
+        // Shrunk to less than half (a preview): each pixel the mean of the source box it
+        // covers, where two taps would alias.
+        CoverByBoxes(source, sourceWidth, sourceHeight, scale, width, height, out);
+        picture.UnlockBits(&source);
+        return;
+    }
+    const std::vector<Tap> columns = taps(width, sourceWidth), rows = taps(height, sourceHeight);
     const auto mix = [](std::uint32_t a, std::uint32_t b, int weight) {
         const std::uint32_t rb = ((a & 0x00FF00FF) * (256 - weight) + (b & 0x00FF00FF) * weight) >> 8;
         const std::uint32_t ag = (((a >> 8) & 0x00FF00FF) * (256 - weight) + ((b >> 8) & 0x00FF00FF) * weight) >> 8;

@@ -17,11 +17,18 @@ public:
     // The loaded picture, or null. `path` is a full path.
     Gdiplus::Bitmap* Load(const std::string& path);
     // The picture named without its extension in `dir` (a ".png", ".jpg", ".jpeg" or
-    // ".bmp" file, in that order), or by its whole name; null when there is none.
-    Gdiplus::Bitmap* LoadNamed(const std::string& dir, const std::string& name);
+    // ".bmp" file, in that order), or by its whole name; null when there is none. A probe
+    // (noteMissing false) leaves a name it does not find out of Missing().
+    Gdiplus::Bitmap* LoadNamed(const std::string& dir, const std::string& name, bool noteMissing = true);
+    // The full paths asked for whose file does not exist, in the order first asked
+    // (a LoadNamed name without its extension).
+    const std::vector<std::string>& Missing() const { return missing_; }
 
 private:
+    void NoteMissing(const std::string& path);
+
     std::map<std::string, std::unique_ptr<Gdiplus::Bitmap>> loaded_;
+    std::vector<std::string> missing_;
 };
 
 // The picture files in `dir` (names only, sorted by their bytes so that a random pick

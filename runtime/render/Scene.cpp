@@ -1,7 +1,6 @@
 #include "runtime/render/Scene.h"
 
 #include "framework/Text.h"
-#include "storage/SharedLists.h"
 
 #include <windows.h>
 
@@ -30,15 +29,23 @@ bool LoadScene(storage::DeskIni& ini, const std::string& partitionName, Scene& s
         if (partition->name != partitionName)
             continue;
         const size_t slash = text::FindLast(ini.Path(), '\\');
-        scene.programDir = slash == std::string::npos ? std::string() : ini.Path().substr(0, slash + 1);
-        scene.global = settings.global;
-        scene.partition = *partition;
-        scene.weatherTemplate =
-            Chosen(lists.weatherTemplates, partition->weather.templateGuid, &storage::NewWeatherTemplate);
-        scene.noticeTemplate = Chosen(lists.noticeTemplates, partition->notice.templateGuid, &storage::NewNoticeTemplate);
+        scene = MakeScene(slash == std::string::npos ? std::string() : ini.Path().substr(0, slash + 1),
+                          settings.global, *partition, lists);
         return true;
     }
     return false;
+}
+
+Scene MakeScene(const std::string& programDir, const storage::GlobalSettings& global,
+                const storage::DesktopConfig& partition, const storage::SharedLists& lists)
+{
+    Scene scene;
+    scene.programDir = programDir;
+    scene.global = global;
+    scene.partition = partition;
+    scene.weatherTemplate = Chosen(lists.weatherTemplates, partition.weather.templateGuid, &storage::NewWeatherTemplate);
+    scene.noticeTemplate = Chosen(lists.noticeTemplates, partition.notice.templateGuid, &storage::NewNoticeTemplate);
+    return scene;
 }
 
 RenderFacts CurrentFacts()

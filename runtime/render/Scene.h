@@ -5,6 +5,7 @@
 #include "runtime/render/Variables.h"
 #include "storage/DeskIni.h"
 #include "storage/DesktopConfig.h"
+#include "storage/SharedLists.h"
 #include "storage/Templates.h"
 
 #include <array>
@@ -25,6 +26,9 @@ struct RenderFacts {
     MachineFacts machine;
     unsigned seed = 0; // the random wallpaper and illustrations
     std::array<DayWeather, 3> weather;
+    // A picture that the configuration names and the program directory lacks is drawn as
+    // a marked placeholder where it would be (the preview), rather than left out.
+    bool markMissing = false;
 };
 
 // The partition named `partitionName` (compared byte for byte) of the file the accessor
@@ -32,6 +36,11 @@ struct RenderFacts {
 // else a new default one. The program directory is the file's directory. False when the
 // file has no such partition.
 bool LoadScene(storage::DeskIni& ini, const std::string& partitionName, Scene& scene);
+
+// The scene of `partition` with the global values and the templates it names, as
+// LoadScene chooses them. `programDir` ends with a backslash.
+Scene MakeScene(const std::string& programDir, const storage::GlobalSettings& global,
+                const storage::DesktopConfig& partition, const storage::SharedLists& lists);
 
 // Today, this PC, and a seed from the clock.
 RenderFacts CurrentFacts();

@@ -32,10 +32,10 @@ Block StickerPanel(const PanelContext& context)
     std::string name = settings.picture;
     if (settings.autoPicture)
         name = NearestFestival(context.facts.today,
-                               [&](const std::string& festival) { return context.pictures.LoadNamed(dir, festival) != nullptr; });
-    Gdiplus::Bitmap* picture = context.pictures.LoadNamed(dir, name);
+                               [&](const std::string& festival) { return context.pictures.LoadNamed(dir, festival, false) != nullptr; });
+    Gdiplus::Bitmap* picture = context.pictures.LoadNamed(dir, name, !settings.autoPicture);
     if (!picture)
-        return {};
+        return context.facts.markMissing && !settings.autoPicture && !name.empty() ? MissingPictureBlock() : Block();
     return {WidthOf(picture), HeightOf(picture),
             [picture](Gdiplus::Graphics& graphics, int x, int y) { DrawPicture(graphics, *picture, x, y); }};
 }

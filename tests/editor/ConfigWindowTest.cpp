@@ -14,9 +14,14 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/ProgramDirProbe.h"
 #include "themes/zip/Packer.h"
+#include "runtime/render/Canvas.h"
+#include "runtime/render/Desktop.h"
+#include "runtime/render/Scene.h"
+#include "system/DisplayModes.h"
 
 #include <commctrl.h>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -315,3 +320,225 @@ TEST_F(ConfigWindowTest, KeysCloseTheWindowOnlyWhereThePageLetsThem)
 }
 
 } // namespace
+
+// The preview: what the pages hold, drawn a moment after an edit, equal to the desktop the
+// runtime draws from a desk.ini holding the same values, scaled down.
+namespace {
+
+using editor_tests::PageAction;
+
+// Pumps until the preview shows a frame newer than `after` (and one that `wanted` accepts);
+// null after five seconds.
+const editor::PreviewFrame* WaitForFrame(editor::CArearCfgDlg& window, unsigned after,
+                                         const std::function<bool(const editor::PreviewFrame&)>& wanted = {})
+{
+    for (int turn = 0; turn < 500; ++turn) {
+        // Everything but the steps' own thread timer, which would run the next step inside
+        // this one; it comes again at its next tick.
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_TIMER && !msg.hwnd)
+                continue;
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        const editor::PreviewFrame* frame = window.Preview().Frame();
+        if (frame && frame->generation > after && (!wanted || wanted(*frame)))
+            return frame;
+        Sleep(10);
+    }
+    return nullptr;
+}
+
+unsigned GenerationOf(editor::CArearCfgDlg& window)
+{
+    const editor::PreviewFrame* frame = window.Preview().Frame();
+    return frame ? frame->generation : 0;
+}
+
+// The mean difference of two pictures of the same size, per channel, 0 to 255.
+double MeanDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+{
+    double total = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int shift : {0, 8, 16})
+            total += std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF));
+    return a.empty() ? 0 : total / (3.0 * a.size());
+}
+
+// `pixels` of width x height averaged down to the target size, box by box.
+std::vector<std::uint32_t> ScaledDown(const std::vector<std::uint32_t>& pixels, int width, int height,
+                                      int targetWidth, int targetHeight)
+{
+    std::vector<std::uint32_t> out(static_cast<size_t>(targetWidth) * targetHeight);
+    for (int ty = 0; ty < targetHeight; ++ty) {
+        const int y0 = ty * height / targetHeight, y1 = std::max(y0 + 1, (ty + 1) * height / targetHeight);
+        for (int tx = 0; tx < targetWidth; ++tx) {
+            const int x0 = tx * width / targetWidth, x1 = std::max(x0 + 1, (tx + 1) * width / targetWidth);
+            unsigned long long sum[3] = {0, 0, 0};
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += (pixels[static_cast<size_t>(y) * width + x] >> (8 * c)) & 0xFF;
+            const unsigned long long count = static_cast<unsigned long long>(y1 - y0) * (x1 - x0);
+            out[static_cast<size_t>(ty) * targetWidth + tx] =
+                0xFF000000u | static_cast<std::uint32_t>(sum[2] / count) << 16 |
+                static_cast<std::uint32_t>(sum[1] / count) << 8 | static_cast<std::uint32_t>(sum[0] / count);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+class ConfigWindowPreviewTest : public ConfigWindowTest {
+protected:
+    void SetUp() override
+    {
+        ConfigWindowTest::SetUp();
+        sys::SetDisplayModesForTesting({"1024-768-32-60", "1280-1024-32-60", "1280-1024-16-60"});
+    }
+    void TearDown() override
+    {
+        sys::SetDisplayModesForTesting({});
+        ConfigWindowTest::TearDown();
+    }
+
+    // The desktop of the partition as the window's pages hold it, drawn full size from a
+    // desk.ini of its own in the program directory, scaled down to the frame.
+    std::vector<std::uint32_t> Reference(editor::CArearCfgDlg& window, const editor::PreviewFrame& frame)
+    {
+        storage::DeskSettings settings;
+        settings.global = settings_.global;
+        settings.table.partitions.push_back(std::make_unique<storage::DesktopConfig>(*settings_.table.partitions[0]));
+        storage::SharedLists lists = lists_;
+        storage::DesktopConfig& record = *settings.table.partitions[0];
+        window.StoreInto(record, lists);
+        const std::string path = dir_ / "preview.ini";
+        storage::DeskIni file(path);
+        EXPECT_TRUE(file.saveAll(settings, lists, "", -1));
+        render::Scene scene;
+        EXPECT_TRUE(render::LoadScene(file, record.name, scene));
+        render::Canvas canvas(frame.screenWidth, frame.screenHeight);
+        render::RenderDesktop(scene, frame.facts, canvas);
+        return ScaledDown(canvas.Pixels(), frame.screenWidth, frame.screenHeight, frame.pixelWidth, frame.pixelHeight);
+    }
+};
+
+TEST_F(ConfigWindowPreviewTest, AnEditOnAnyPageIsPreviewedAsTheRuntimeDrawsItAndNothingIsSaved)
+{
+    struct Case {
+        int tab;
+        const char* what;
+        PageAction action;
+    };
+    const Case cases[] = {
+        {0, "style width", editor_tests::TypeInto(IDC_GLOBAL_STYLE_WIDTH, "600")},
+        {2, "price text", editor_tests::TypeInto(IDC_TITLE_PRICE_TEXT, "会员价 每小时 3 元")},
+        {2, "name panel position mode", editor_tests::SelectIndex(IDC_TITLE_X_MODE, 1)},
+        {3, "weather shown", editor_tests::ClickOn(IDC_WEATHER_SHOW)},
+        {4, "notice lines", editor_tests::TypeInto(IDC_NOTICE_LINES, "今晚八点\r\n比赛开始")},
+        {5, "slogan text", editor_tests::TypeInto(IDC_SLOGAN_TEXT, "欢迎光临")},
+        {5, "slogan size", editor_tests::TypeInto(IDC_SLOGAN_SIZE, "48")},
+        {5, "slogan colour", editor_tests::TypeInto(IDC_SLOGAN_COLOUR, "#FF0000")},
+    };
+    const std::string before = ReadFileBytes(DeskIni());
+    const std::string priceBefore = settings_.table.partitions[0]->nameBar.priceList.text;
+    std::vector<Step> steps = {[](editor::CArearCfgDlg& window) {
+        ASSERT_TRUE(window.PreviewShown());
+        ASSERT_NE(nullptr, WaitForFrame(window, 0)) << "no first preview";
+    }};
+    for (const Case& c : cases) {
+        steps.push_back([&](editor::CArearCfgDlg& window) {
+            const std::vector<std::uint32_t> shown = window.Preview().Frame()->pixels;
+            const unsigned generation = GenerationOf(window);
+            c.action(Page(window, c.tab));
+            const editor::PreviewFrame* frame = WaitForFrame(window, generation);
+            ASSERT_NE(nullptr, frame) << c.what << ": the edit was not previewed";
+            // Closer to the desktop of the edited values than the preview before the edit was,
+            // and close to it, seen at a quarter of the preview's size: text drawn small and
+            // text drawn large and shrunk differ in their edges only.
+            const int w = frame->pixelWidth, h = frame->pixelHeight;
+            const auto coarse = [&](const std::vector<std::uint32_t>& pixels) {
+                return ScaledDown(pixels, w, h, w / 4, h / 4);
+            };
+            const std::vector<std::uint32_t> reference = coarse(Reference(window, *frame));
+            const double now = MeanDifference(coarse(frame->pixels), reference);
+            EXPECT_LT(now, MeanDifference(coarse(shown), reference)) << c.what << ": the preview did not follow the edit";
+            EXPECT_LT(now, 3.0) << c.what;
+        });
+    }
+    Run(steps);
+    EXPECT_EQ(before, ReadFileBytes(DeskIni())) << "the preview saved something";
+    EXPECT_EQ(priceBefore, settings_.table.partitions[0]->nameBar.priceList.text);
+}
+
+TEST_F(ConfigWindowPreviewTest, MissingPicturesAndElementsOffTheScreenAreListedAndAClickShowsTheirPage)
+{
+    // An illustration that the program directory lacks.
+    storage::IllustrationSettings& illustration = settings_.table.partitions[0]->illustration;
+    illustration.enabled = true;
+    illustration.content = "没有的插图_10_10";
+    Run({[](editor::CArearCfgDlg& window) {
+             ASSERT_NE(nullptr, WaitForFrame(window, 0));
+             // The slogan placed far off the screen's left edge.
+             HWND slogan = Page(window, 5);
+             editor_tests::SelectIndex(IDC_SLOGAN_X_MODE, 0)(slogan);
+             editor_tests::TypeInto(IDC_SLOGAN_X, "-30000")(slogan);
+         },
+         [](editor::CArearCfgDlg& window) {
+             const editor::PreviewFrame* frame = WaitForFrame(window, 1, [](const editor::PreviewFrame& f) {
+                 return std::any_of(f.report.drawn.begin(), f.report.drawn.end(), [](const render::DrawnElement& d) {
+                     return d.element == render::Element::kSlogan && d.rect.Right() <= 0;
+                 });
+             });
+             ASSERT_NE(nullptr, frame);
+             const std::string note = window.GetItemText(IDC_CONFIG_PREVIEW_NOTE);
+             EXPECT_NE(std::string::npos, note.find("缺少图片：数据\\插图\\没有的插图")) << note;
+             EXPECT_NE(std::string::npos, note.find("在屏幕外：标语栏目")) << note;
+         },
+         [](editor::CArearCfgDlg& window) {
+             // A click on the name panel shows the name page.
+             const editor::PreviewFrame* frame = window.Preview().Frame();
+             const auto name = std::find_if(frame->report.drawn.begin(), frame->report.drawn.end(),
+                                            [](const render::DrawnElement& d) { return d.element == render::Element::kName; });
+             ASSERT_NE(frame->report.drawn.end(), name);
+             const RECT picture = window.Preview().PictureRect(frame->screenWidth, frame->screenHeight);
+             const int x = picture.left + (name->rect.x + name->rect.width / 2) * (picture.right - picture.left) / frame->screenWidth;
+             const int y = picture.top + (name->rect.y + name->rect.height / 2) * (picture.bottom - picture.top) / frame->screenHeight;
+             SendMessageA(window.Preview().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+             EXPECT_EQ(2, TabCtrl_GetCurSel(window.GetDlgItem(IDC_CONFIG_TABS)));
+             EXPECT_TRUE(GetWindowLongPtrA(Page(window, 2), GWL_STYLE) & WS_VISIBLE);
+         }});
+}
+
+TEST_F(ConfigWindowPreviewTest, TheScreenSizeComesFromTheListAndThePreviewCanBeHidden)
+{
+    Run({[](editor::CArearCfgDlg& window) {
+             ASSERT_NE(nullptr, WaitForFrame(window, 0));
+             HWND sizes = window.GetDlgItem(IDC_CONFIG_PREVIEW_SCREEN);
+             // This screen (1280 x 1024 under the test display) first, then each other listed
+             // size once.
+             ASSERT_EQ(2, SendMessageA(sizes, CB_GETCOUNT, 0, 0));
+             SendMessageA(sizes, CB_SETCURSEL, 1, 0);
+             SendMessageA(window.m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_CONFIG_PREVIEW_SCREEN, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(sizes));
+         },
+         [](editor::CArearCfgDlg& window) {
+             const editor::PreviewFrame* frame =
+                 WaitForFrame(window, 1, [](const editor::PreviewFrame& f) { return f.screenWidth == 1024; });
+             ASSERT_NE(nullptr, frame);
+             EXPECT_EQ(1024, frame->screenWidth);
+             EXPECT_EQ(768, frame->screenHeight);
+             EXPECT_NEAR(1024.0 / 768, static_cast<double>(frame->pixelWidth) / frame->pixelHeight, 0.02);
+             RECT shown;
+             GetWindowRect(window.m_hWnd, &shown);
+             HWND check = window.GetDlgItem(IDC_CONFIG_PREVIEW);
+             SendMessageA(check, BM_CLICK, 0, 0);
+             EXPECT_FALSE(window.PreviewShown());
+             EXPECT_FALSE(IsWindowVisible(window.Preview().Handle()));
+             RECT hidden;
+             GetWindowRect(window.m_hWnd, &hidden);
+             EXPECT_LT(hidden.right - hidden.left, shown.right - shown.left);
+         }});
+}
