@@ -67,7 +67,7 @@ private:
     void ShowPreview(bool shown);
     void SchedulePreview();
     void OnPreviewFrame(const PreviewFrame& frame);
-    void OnPreviewElement(render::Element element);
+    void OnPreviewElement(DeskPreviewElementKind element);
     void OnPreviewToggled();
     void OnPreviewScreenChosen();
     LRESULT OnTimer(WPARAM id, LPARAM);
@@ -94,7 +94,8 @@ private:
     COtherDlg m_other;
 
     PreviewPane m_preview;
-    render::RenderFacts m_previewFacts; // chosen once, so that random pictures hold still
+    SYSTEMTIME m_previewDay = {};        // the day previewed, and the seed of its random
+    unsigned m_previewSeed = 0;          // choices: chosen once, so that pictures hold still
     int m_pagesWidth = 0;                // the window's width without the preview
     int m_previewWidth = 0;              // what the preview adds to it
     bool m_storing = false;              // the pages store into a copy: their notifications are no edits

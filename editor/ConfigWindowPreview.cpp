@@ -6,6 +6,7 @@
 #include "framework/Text.h"
 #include "program/ProgramFiles.h"
 #include "resources/ResourceIds.h"
+#include "storage/PartitionText.h"
 #include "system/DisplayModes.h"
 
 #include <commctrl.h>
@@ -31,29 +32,31 @@ const char kMissingPictures[] = "缺少图片：";
 const char kOffScreen[] = "在屏幕外：";
 const char kNothingMissing[] = "所有内容都在屏幕上。";
 
+const char kNoPreview[] = "预览不可用：程序目录中的 desk.dll 不能绘制预览。";
+
 // The tab of the page that edits each element.
-int TabOf(render::Element element)
+int TabOf(DeskPreviewElementKind element)
 {
     switch (element) {
-    case render::Element::kName: return 2;
-    case render::Element::kWeather: return 3;
-    case render::Element::kNotice: return 4;
-    case render::Element::kSlogan: return 5;
-    case render::Element::kIllustration:
-    case render::Element::kSticker: return 6;
+    case kPreviewName: return 2;
+    case kPreviewWeather: return 3;
+    case kPreviewNotice: return 4;
+    case kPreviewSlogan: return 5;
+    case kPreviewIllustration:
+    case kPreviewSticker: return 6;
     }
     return 0;
 }
 
-const char* NameOf(render::Element element)
+const char* NameOf(int element)
 {
     switch (element) {
-    case render::Element::kName: return "名称栏目";
-    case render::Element::kWeather: return "天气栏目";
-    case render::Element::kNotice: return "公告栏目";
-    case render::Element::kSlogan: return "标语栏目";
-    case render::Element::kIllustration: return "插图";
-    case render::Element::kSticker: return "贴图";
+    case kPreviewName: return "名称栏目";
+    case kPreviewWeather: return "天气栏目";
+    case kPreviewNotice: return "公告栏目";
+    case kPreviewSlogan: return "标语栏目";
+    case kPreviewIllustration: return "插图";
+    case kPreviewSticker: return "贴图";
     }
     return "";
 }
@@ -96,7 +99,7 @@ void CArearCfgDlg::CreatePreview()
     // Room for a 4:3 screen; wider ones are letterboxed.
     const RECT pane = {left, column.top, left + width, column.top + width * 3 / 4};
     m_preview.onFrame = [this](const PreviewFrame& frame) { OnPreviewFrame(frame); };
-    m_preview.onElementClicked = [this](render::Element element) { OnPreviewElement(element); };
+    m_preview.onElementClicked = [this](DeskPreviewElementKind element) { OnPreviewElement(element); };
     m_preview.Create(m_hWnd, IDC_CONFIG_PREVIEW_PANE, pane);
 
     RECT label = DialogUnits(m_hWnd, 0, 0, 48, kLabelHeight);
@@ -126,7 +129,8 @@ void CArearCfgDlg::CreatePreview()
         SendMessageA(screens, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(size.c_str()));
     sizes.Select(0);
 
-    m_previewFacts = render::CurrentFacts();
+    GetLocalTime(&m_previewDay);
+    m_previewSeed = GetTickCount();
     // On where the wider window fits the screen's work area.
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
@@ -144,10 +148,13 @@ void CArearCfgDlg::ShowPreview(bool shown)
 {
     for (int id : {IDC_CONFIG_PREVIEW_PANE, IDC_CONFIG_PREVIEW_LABEL, IDC_CONFIG_PREVIEW_SCREEN, IDC_CONFIG_PREVIEW_NOTE})
         ShowWindow(GetDlgItem(id), shown ? SW_SHOW : SW_HIDE);
-    RECT window;
+    // The window keeps its centre and stays within the work area.
+    RECT window, work;
     GetWindowRect(m_hWnd, &window);
-    SetWindowPos(m_hWnd, nullptr, 0, 0, m_pagesWidth + (shown ? m_previewWidth : 0), window.bottom - window.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = m_pagesWidth + (shown ? m_previewWidth : 0);
+    const int left = std::max<int>(work.left, std::min<int>((window.left + window.right - width) / 2, work.right - width));
+    SetWindowPos(m_hWnd, nullptr, left, window.top, width, window.bottom - window.top, SWP_NOZORDER | SWP_NOACTIVATE);
     if (shown)
         UpdatePreview();
 }
@@ -200,24 +207,33 @@ void CArearCfgDlg::UpdatePreview()
     storage::DesktopConfig record = Config();
     storage::SharedLists lists = m_lists;
     StoreInto(record, lists);
+    runtime::PreviewRender render;
+    render.configuration = storage::PartitionAsText(m_settings.global, record, lists);
+    render.year = m_previewDay.wYear;
+    render.month = m_previewDay.wMonth;
+    render.day = m_previewDay.wDay;
+    render.seed = m_previewSeed;
     int width = 0, height = 0;
     PreviewScreen(width, height);
-    m_preview.Render(render::MakeScene(program::GetProgramDir(), m_settings.global, record, lists), m_previewFacts,
-                     width, height);
+    m_preview.Render(std::move(render), width, height);
 }
 
 // The line under the preview: the pictures named but absent and what lies off the screen.
 void CArearCfgDlg::OnPreviewFrame(const PreviewFrame& frame)
 {
+    if (!frame.drawn) {
+        SetItemText(IDC_CONFIG_PREVIEW_NOTE, kNoPreview);
+        return;
+    }
+    const runtime::PreviewRender& render = frame.render;
     const std::string programDir = program::GetProgramDir();
     std::vector<std::string> missing;
-    for (const std::string& path : frame.report.missingPictures)
+    for (const std::string& path : render.missing)
         missing.push_back(path.compare(0, programDir.size(), programDir) == 0 ? path.substr(programDir.size()) : path);
     std::vector<std::string> outside;
-    for (const render::DrawnElement& drawn : frame.report.drawn) {
-        const render::Rect& r = drawn.rect;
-        if (r.Right() <= 0 || r.Bottom() <= 0 || r.x >= frame.screenWidth || r.y >= frame.screenHeight)
-            outside.push_back(NameOf(drawn.element));
+    for (const DeskPreviewElement& e : render.elements) {
+        if (e.x + e.width <= 0 || e.y + e.height <= 0 || e.x >= render.screenWidth || e.y >= render.screenHeight)
+            outside.push_back(NameOf(e.element));
     }
     std::string note;
     const auto joined = [](const std::vector<std::string>& items) {
@@ -233,7 +249,7 @@ void CArearCfgDlg::OnPreviewFrame(const PreviewFrame& frame)
     SetItemText(IDC_CONFIG_PREVIEW_NOTE, note.empty() ? kNothingMissing : note);
 }
 
-void CArearCfgDlg::OnPreviewElement(render::Element element)
+void CArearCfgDlg::OnPreviewElement(DeskPreviewElementKind element)
 {
     const int tab = TabOf(element);
     TabCtrl_SetCurSel(m_tabs, tab);

@@ -63,19 +63,17 @@ RECT PreviewPane::PictureRect(int screenWidth, int screenHeight) const
     return RECT{left, top, left + std::max(1, pictureWidth), top + std::max(1, pictureHeight)};
 }
 
-void PreviewPane::Render(render::Scene scene, const render::RenderFacts& facts, int screenWidth, int screenHeight)
+void PreviewPane::Render(runtime::PreviewRender render, int screenWidth, int screenHeight)
 {
     if (!m_worker)
         return;
     const RECT picture = PictureRect(screenWidth, screenHeight);
     PreviewRequest request;
-    request.scene = std::move(scene);
-    request.facts = facts;
-    request.facts.markMissing = true;
-    request.screenWidth = screenWidth;
-    request.screenHeight = screenHeight;
-    request.pixelWidth = picture.right - picture.left;
-    request.pixelHeight = picture.bottom - picture.top;
+    request.render = std::move(render);
+    request.render.screenWidth = screenWidth;
+    request.render.screenHeight = screenHeight;
+    request.render.pixelWidth = picture.right - picture.left;
+    request.render.pixelHeight = picture.bottom - picture.top;
     request.generation = ++m_generation;
     m_worker->Submit(std::move(request));
 }
@@ -94,18 +92,19 @@ void PreviewPane::OnPaint()
 {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(m_hwnd, &paint);
-    if (m_frame && !m_frame->pixels.empty()) {
-        const RECT picture = PictureRect(m_frame->screenWidth, m_frame->screenHeight);
+    if (m_frame && m_frame->drawn) {
+        const runtime::PreviewRender& frame = m_frame->render;
+        const RECT picture = PictureRect(frame.screenWidth, frame.screenHeight);
         BITMAPINFO info = {};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = m_frame->pixelWidth;
-        info.bmiHeader.biHeight = -m_frame->pixelHeight; // top-down, as the frame holds its rows
+        info.bmiHeader.biWidth = frame.pixelWidth;
+        info.bmiHeader.biHeight = -frame.pixelHeight; // top-down, as the frame holds its rows
         info.bmiHeader.biPlanes = 1;
         info.bmiHeader.biBitCount = 32;
         info.bmiHeader.biCompression = BI_RGB;
         SetStretchBltMode(dc, HALFTONE);
         StretchDIBits(dc, picture.left, picture.top, picture.right - picture.left, picture.bottom - picture.top, 0, 0,
-                      m_frame->pixelWidth, m_frame->pixelHeight, m_frame->pixels.data(), &info, DIB_RGB_COLORS,
+                      frame.pixelWidth, frame.pixelHeight, frame.pixels.data(), &info, DIB_RGB_COLORS,
                       SRCCOPY);
     }
     EndPaint(m_hwnd, &paint);
@@ -113,20 +112,19 @@ void PreviewPane::OnPaint()
 
 void PreviewPane::OnClick(int x, int y)
 {
-    if (!m_frame || !onElementClicked)
+    if (!m_frame || !m_frame->drawn || !onElementClicked)
         return;
-    const RECT picture = PictureRect(m_frame->screenWidth, m_frame->screenHeight);
+    const runtime::PreviewRender& frame = m_frame->render;
+    const RECT picture = PictureRect(frame.screenWidth, frame.screenHeight);
     const int width = picture.right - picture.left, height = picture.bottom - picture.top;
     if (width <= 0 || height <= 0 || x < picture.left || y < picture.top || x >= picture.right || y >= picture.bottom)
         return;
     // The point on the previewed screen.
-    const int screenX = static_cast<int>(static_cast<long long>(x - picture.left) * m_frame->screenWidth / width);
-    const int screenY = static_cast<int>(static_cast<long long>(y - picture.top) * m_frame->screenHeight / height);
-    const auto& drawn = m_frame->report.drawn;
-    for (auto element = drawn.rbegin(); element != drawn.rend(); ++element) {
-        const render::Rect& r = element->rect;
-        if (screenX >= r.x && screenX < r.Right() && screenY >= r.y && screenY < r.Bottom()) {
-            onElementClicked(element->element);
+    const int screenX = static_cast<int>(static_cast<long long>(x - picture.left) * frame.screenWidth / width);
+    const int screenY = static_cast<int>(static_cast<long long>(y - picture.top) * frame.screenHeight / height);
+    for (auto e = frame.elements.rbegin(); e != frame.elements.rend(); ++e) {
+        if (screenX >= e->x && screenX < e->x + e->width && screenY >= e->y && screenY < e->y + e->height) {
+            onElementClicked(static_cast<DeskPreviewElementKind>(e->element));
             return;
         }
     }

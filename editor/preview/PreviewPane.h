@@ -21,13 +21,14 @@ public:
     // Called with each frame shown, and with the element under a click (the topmost one
     // drawn there).
     std::function<void(const PreviewFrame&)> onFrame;
-    std::function<void(render::Element)> onElementClicked;
+    std::function<void(DeskPreviewElementKind)> onElementClicked;
 
     bool Create(HWND parent, int id, const RECT& place);
     HWND Handle() const { return m_hwnd; }
 
-    // Renders `scene` laid out for a screen of the size given, at the size the pane shows.
-    void Render(render::Scene scene, const render::RenderFacts& facts, int screenWidth, int screenHeight);
+    // Draws `render` (its configuration, day and seed given) laid out for a screen of the
+    // size given, at the size the pane shows it.
+    void Render(runtime::PreviewRender render, int screenWidth, int screenHeight);
     // The frame shown, or null before the first.
     const PreviewFrame* Frame() const { return m_frame.get(); }
     // The rectangle of the pane the picture of a screen of that size fills.

@@ -1,27 +1,7 @@
 #include "editor/preview/PreviewWorker.h"
 
-#include "runtime/render/Canvas.h"
-#include "runtime/render/GdiplusSession.h"
 
 namespace editor {
-
-PreviewFrame RenderPreview(const PreviewRequest& request)
-{
-    PreviewFrame frame;
-    frame.generation = request.generation;
-    frame.facts = request.facts;
-    frame.screenWidth = request.screenWidth;
-    frame.screenHeight = request.screenHeight;
-    frame.pixelWidth = request.pixelWidth;
-    frame.pixelHeight = request.pixelHeight;
-    if (!render::StartGdiplusForProcess() || request.pixelWidth <= 0 || request.pixelHeight <= 0 ||
-        request.screenWidth <= 0 || request.screenHeight <= 0)
-        return frame;
-    render::Canvas canvas(request.screenWidth, request.screenHeight, request.pixelWidth, request.pixelHeight);
-    render::RenderDesktop(request.scene, request.facts, canvas, &frame.report);
-    frame.pixels = canvas.Pixels();
-    return frame;
-}
 
 PreviewWorker::PreviewWorker(HWND window, UINT message)
     : m_window(window), m_message(message), m_thread(&PreviewWorker::Run, this)
@@ -68,7 +48,10 @@ void PreviewWorker::Run()
             request = std::move(*m_pending);
             m_pending.reset();
         }
-        auto frame = std::make_unique<PreviewFrame>(RenderPreview(request));
+        auto frame = std::make_unique<PreviewFrame>();
+        frame->generation = request.generation;
+        frame->render = std::move(request.render);
+        frame->drawn = runtime::RenderPreview(frame->render);
         if (PostMessageA(m_window, m_message, 0, reinterpret_cast<LPARAM>(frame.get())))
             frame.release();
     }

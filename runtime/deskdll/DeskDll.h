@@ -1,6 +1,7 @@
 #pragma once
-// Our desktop runtime library, desk.dll, with the two exports the configuration program
-// calls: RunDesk(name) and StartPaperCenter(0), both cdecl.
+// Our desktop runtime library, desk.dll, with the exports the configuration program calls:
+// RunDesk(name), StartPaperCenter(0) and RenderPreview(call) (runtime/PreviewCall.h), all
+// cdecl.
 #include <windows.h>
 
 #include <string>

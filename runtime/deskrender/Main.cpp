@@ -1,8 +1,11 @@
 // desk-render: one partition of a desk.ini drawn into a picture file.
 //   desk-render <desk.ini> <partition> <out.png|out.bmp> [WIDTHxHEIGHT] [--date=YYYY-MM-DD] [--seed=N]
+//               [--mark-missing]
 // The pictures are taken from the directory of the desk.ini. The size defaults to
-// 1920x1080, the date to today, the seed of the random choices to the clock. Arguments
-// are code page 936 text, as the C runtime gives them.
+// 1920x1080, the date to today, the seed of the random choices to the clock; with
+// --mark-missing a picture the configuration names and the directory lacks is drawn as a
+// marked placeholder, as the configuration window's preview draws it. Arguments are code
+// page 936 text, as the C runtime gives them.
 #include <windows.h>
 
 #include "framework/Text.h"
@@ -19,7 +22,8 @@
 namespace {
 
 const char kUsage[] =
-    "usage: desk-render <desk.ini> <partition> <out.png|out.bmp> [WIDTHxHEIGHT] [--date=YYYY-MM-DD] [--seed=N]\n";
+    "usage: desk-render <desk.ini> <partition> <out.png|out.bmp> [WIDTHxHEIGHT] [--date=YYYY-MM-DD] [--seed=N]\n"
+    "                   [--mark-missing]\n";
 
 int Fail(const std::string& message)
 {
@@ -71,6 +75,8 @@ int main(int argc, char** argv)
         if (StartsWith(argument, "--date=")) {
             if (!render::ParseIsoDate(argument.substr(7), facts.today))
                 return Fail("not a date: " + argument.substr(7));
+        } else if (argument == "--mark-missing") {
+            facts.markMissing = true;
         } else if (StartsWith(argument, "--seed=")) {
             facts.seed = static_cast<unsigned>(std::strtoul(argument.c_str() + 7, nullptr, 10));
         } else if (!ParseSize(argument, width, height)) {

@@ -6,6 +6,7 @@
 
 #include "editor/ArearCfgDlg.h"
 #include "editor/pagekit/PageMessages.h"
+#include "framework/Text.h"
 #include "framework/Wnd.h"
 #include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
@@ -14,9 +15,6 @@
 #include "tests/support/ModalSteps.h"
 #include "tests/support/ProgramDirProbe.h"
 #include "themes/zip/Packer.h"
-#include "runtime/render/Canvas.h"
-#include "runtime/render/Desktop.h"
-#include "runtime/render/Scene.h"
 #include "system/DisplayModes.h"
 
 #include <commctrl.h>
@@ -343,7 +341,7 @@ const editor::PreviewFrame* WaitForFrame(editor::CArearCfgDlg& window, unsigned 
             DispatchMessageA(&msg);
         }
         const editor::PreviewFrame* frame = window.Preview().Frame();
-        if (frame && frame->generation > after && (!wanted || wanted(*frame)))
+        if (frame && frame->drawn && frame->generation > after && (!wanted || wanted(*frame)))
             return frame;
         Sleep(10);
     }
@@ -391,11 +389,44 @@ std::vector<std::uint32_t> ScaledDown(const std::vector<std::uint32_t>& pixels, 
 
 } // namespace
 
+// A 24-bit BMP file's pixels as 0xFFRRGGBB, rows from the top; empty when it is none.
+std::vector<std::uint32_t> ReadBitmap(const std::string& path, int& width, int& height)
+{
+    const std::string bytes = ReadFileBytes(path);
+    if (bytes.size() < 54 || bytes.compare(0, 2, "BM") != 0)
+        return {};
+    const auto number = [&](size_t at) {
+        return static_cast<std::int32_t>(static_cast<unsigned char>(bytes[at]) |
+                                         static_cast<unsigned char>(bytes[at + 1]) << 8 |
+                                         static_cast<unsigned char>(bytes[at + 2]) << 16 |
+                                         static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24);
+    };
+    const size_t offset = number(10);
+    width = number(18);
+    const int stored = number(22);
+    height = std::abs(stored);
+    const size_t stride = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
+    if ((number(28) & 0xFFFF) != 24 || bytes.size() < offset + stride * height)
+        return {};
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        const size_t row = offset + stride * (stored > 0 ? height - 1 - y : y);
+        for (int x = 0; x < width; ++x) {
+            const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + row + 3 * x);
+            pixels[static_cast<size_t>(y) * width + x] = 0xFF000000u | p[2] << 16 | p[1] << 8 | p[0];
+        }
+    }
+    return pixels;
+}
+
 class ConfigWindowPreviewTest : public ConfigWindowTest {
 protected:
     void SetUp() override
     {
         ConfigWindowTest::SetUp();
+        // The preview is drawn by our own desk.dll.
+        ASSERT_TRUE(CopyFileA((testing_support::TestProgramDir() + "..\\desk.dll").c_str(),
+                              (dir_ / "desk.dll").c_str(), FALSE));
         sys::SetDisplayModesForTesting({"1024-768-32-60", "1280-1024-32-60", "1280-1024-16-60"});
     }
     void TearDown() override
@@ -404,24 +435,38 @@ protected:
         ConfigWindowTest::TearDown();
     }
 
-    // The desktop of the partition as the window's pages hold it, drawn full size from a
-    // desk.ini of its own in the program directory, scaled down to the frame.
+    // desk-render's picture of the partition as the window's pages hold it, full size from a
+    // desk.ini of its own in the program directory, with the preview's day and seed, scaled
+    // down to the frame.
     std::vector<std::uint32_t> Reference(editor::CArearCfgDlg& window, const editor::PreviewFrame& frame)
     {
+        const runtime::PreviewRender& shown = frame.render;
         storage::DeskSettings settings;
         settings.global = settings_.global;
         settings.table.partitions.push_back(std::make_unique<storage::DesktopConfig>(*settings_.table.partitions[0]));
         storage::SharedLists lists = lists_;
         storage::DesktopConfig& record = *settings.table.partitions[0];
         window.StoreInto(record, lists);
-        const std::string path = dir_ / "preview.ini";
-        storage::DeskIni file(path);
-        EXPECT_TRUE(file.saveAll(settings, lists, "", -1));
-        render::Scene scene;
-        EXPECT_TRUE(render::LoadScene(file, record.name, scene));
-        render::Canvas canvas(frame.screenWidth, frame.screenHeight);
-        render::RenderDesktop(scene, frame.facts, canvas);
-        return ScaledDown(canvas.Pixels(), frame.screenWidth, frame.screenHeight, frame.pixelWidth, frame.pixelHeight);
+        const std::string ini = dir_ / "preview.ini", picture = dir_ / "preview.bmp";
+        EXPECT_TRUE(storage::DeskIni(ini).saveAll(settings, lists, "", -1));
+        const std::string command = text::Format(
+            "\"%s\" \"%s\" \"%s\" \"%s\" %dx%d --date=%04d-%02d-%02d --seed=%u --mark-missing",
+            (testing_support::TestProgramDir() + "..\\desk-render.exe").c_str(), ini.c_str(), record.name.c_str(),
+            picture.c_str(), shown.screenWidth, shown.screenHeight, shown.year, shown.month, shown.day, shown.seed);
+        STARTUPINFOA startup = {sizeof startup};
+        PROCESS_INFORMATION process = {};
+        std::string line = command;
+        EXPECT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                   &startup, &process));
+        WaitForSingleObject(process.hProcess, 30000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        int width = 0, height = 0;
+        const std::vector<std::uint32_t> full = ReadBitmap(picture, width, height);
+        EXPECT_EQ(shown.screenWidth, width) << command;
+        if (width != shown.screenWidth || height != shown.screenHeight)
+            return {};
+        return ScaledDown(full, width, height, shown.pixelWidth, shown.pixelHeight);
     }
 };
 
@@ -450,7 +495,7 @@ TEST_F(ConfigWindowPreviewTest, AnEditOnAnyPageIsPreviewedAsTheRuntimeDrawsItAnd
     }};
     for (const Case& c : cases) {
         steps.push_back([&](editor::CArearCfgDlg& window) {
-            const std::vector<std::uint32_t> shown = window.Preview().Frame()->pixels;
+            const std::vector<std::uint32_t> shown = window.Preview().Frame()->render.pixels;
             const unsigned generation = GenerationOf(window);
             c.action(Page(window, c.tab));
             const editor::PreviewFrame* frame = WaitForFrame(window, generation);
@@ -458,12 +503,12 @@ TEST_F(ConfigWindowPreviewTest, AnEditOnAnyPageIsPreviewedAsTheRuntimeDrawsItAnd
             // Closer to the desktop of the edited values than the preview before the edit was,
             // and close to it, seen at a quarter of the preview's size: text drawn small and
             // text drawn large and shrunk differ in their edges only.
-            const int w = frame->pixelWidth, h = frame->pixelHeight;
+            const int w = frame->render.pixelWidth, h = frame->render.pixelHeight;
             const auto coarse = [&](const std::vector<std::uint32_t>& pixels) {
                 return ScaledDown(pixels, w, h, w / 4, h / 4);
             };
             const std::vector<std::uint32_t> reference = coarse(Reference(window, *frame));
-            const double now = MeanDifference(coarse(frame->pixels), reference);
+            const double now = MeanDifference(coarse(frame->render.pixels), reference);
             EXPECT_LT(now, MeanDifference(coarse(shown), reference)) << c.what << ": the preview did not follow the edit";
             EXPECT_LT(now, 3.0) << c.what;
         });
@@ -488,8 +533,8 @@ TEST_F(ConfigWindowPreviewTest, MissingPicturesAndElementsOffTheScreenAreListedA
          },
          [](editor::CArearCfgDlg& window) {
              const editor::PreviewFrame* frame = WaitForFrame(window, 1, [](const editor::PreviewFrame& f) {
-                 return std::any_of(f.report.drawn.begin(), f.report.drawn.end(), [](const render::DrawnElement& d) {
-                     return d.element == render::Element::kSlogan && d.rect.Right() <= 0;
+                 return std::any_of(f.render.elements.begin(), f.render.elements.end(), [](const DeskPreviewElement& e) {
+                     return e.element == kPreviewSlogan && e.x + e.width <= 0;
                  });
              });
              ASSERT_NE(nullptr, frame);
@@ -499,13 +544,13 @@ TEST_F(ConfigWindowPreviewTest, MissingPicturesAndElementsOffTheScreenAreListedA
          },
          [](editor::CArearCfgDlg& window) {
              // A click on the name panel shows the name page.
-             const editor::PreviewFrame* frame = window.Preview().Frame();
-             const auto name = std::find_if(frame->report.drawn.begin(), frame->report.drawn.end(),
-                                            [](const render::DrawnElement& d) { return d.element == render::Element::kName; });
-             ASSERT_NE(frame->report.drawn.end(), name);
-             const RECT picture = window.Preview().PictureRect(frame->screenWidth, frame->screenHeight);
-             const int x = picture.left + (name->rect.x + name->rect.width / 2) * (picture.right - picture.left) / frame->screenWidth;
-             const int y = picture.top + (name->rect.y + name->rect.height / 2) * (picture.bottom - picture.top) / frame->screenHeight;
+             const runtime::PreviewRender& frame = window.Preview().Frame()->render;
+             const auto name = std::find_if(frame.elements.begin(), frame.elements.end(),
+                                            [](const DeskPreviewElement& e) { return e.element == kPreviewName; });
+             ASSERT_NE(frame.elements.end(), name);
+             const RECT picture = window.Preview().PictureRect(frame.screenWidth, frame.screenHeight);
+             const int x = picture.left + (name->x + name->width / 2) * (picture.right - picture.left) / frame.screenWidth;
+             const int y = picture.top + (name->y + name->height / 2) * (picture.bottom - picture.top) / frame.screenHeight;
              SendMessageA(window.Preview().Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
              EXPECT_EQ(2, TabCtrl_GetCurSel(window.GetDlgItem(IDC_CONFIG_TABS)));
              EXPECT_TRUE(GetWindowLongPtrA(Page(window, 2), GWL_STYLE) & WS_VISIBLE);
@@ -526,11 +571,10 @@ TEST_F(ConfigWindowPreviewTest, TheScreenSizeComesFromTheListAndThePreviewCanBeH
          },
          [](editor::CArearCfgDlg& window) {
              const editor::PreviewFrame* frame =
-                 WaitForFrame(window, 1, [](const editor::PreviewFrame& f) { return f.screenWidth == 1024; });
+                 WaitForFrame(window, 1, [](const editor::PreviewFrame& f) { return f.render.screenWidth == 1024; });
              ASSERT_NE(nullptr, frame);
-             EXPECT_EQ(1024, frame->screenWidth);
-             EXPECT_EQ(768, frame->screenHeight);
-             EXPECT_NEAR(1024.0 / 768, static_cast<double>(frame->pixelWidth) / frame->pixelHeight, 0.02);
+             EXPECT_EQ(768, frame->render.screenHeight);
+             EXPECT_NEAR(1024.0 / 768, static_cast<double>(frame->render.pixelWidth) / frame->render.pixelHeight, 0.02);
              RECT shown;
              GetWindowRect(window.m_hWnd, &shown);
              HWND check = window.GetDlgItem(IDC_CONFIG_PREVIEW);
