@@ -20,6 +20,7 @@ std::map<std::string, std::string> IniValues(const std::string& bytes);
 
 class ConfigWindowSession : public testing::Test {
 protected:
+    explicit ConfigWindowSession(Runtime runtime = Runtime::kRecording) : program_("", runtime) {}
     void SetUp() override;
     // Closes the main window and waits for the program to end.
     void TearDown() override;

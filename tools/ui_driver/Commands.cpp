@@ -92,6 +92,40 @@ void Rect(const Args& args, const Options& options)
     PrintLine({"rect", Number(r.left), Number(r.top), Number(r.right), Number(r.bottom)});
 }
 
+// What the control shows on the screen, as a digest of its client area's pixels: a test
+// sees that a picture changed without reading it.
+void Pixels(const Args& args, const Options& options)
+{
+    HWND control = Control(args, options);
+    RECT r;
+    GetClientRect(control, &r);
+    POINT origin = {0, 0};
+    ClientToScreen(control, &origin);
+    // From the screen: another process's window cannot be read through a DC of its own.
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = r.right;
+    info.bmiHeader.biHeight = -r.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, r.right, r.bottom, screen, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    std::uint64_t digest = 14695981039346656037ull;
+    const auto* byte = static_cast<const unsigned char*>(bits);
+    for (size_t i = 0; bits && i < static_cast<size_t>(r.right) * r.bottom * 4; ++i)
+        digest = (digest ^ byte[i]) * 1099511628211ull;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    PrintLine({"pixels", text::Format("%016llx", static_cast<unsigned long long>(digest))});
+}
+
 void ListChildren(const Args& args, const Options& options)
 {
     HWND window = ResolveWindow(args[0], options);
@@ -304,6 +338,7 @@ const std::vector<Command>& AllCommands()
         {"rect", "WINDOW ID", "prints: rect LEFT TOP RIGHT BOTTOM (screen pixels, frame included)", 2, 2, Rect},
         {"children", "WINDOW", "prints per child: child HANDLE ID CLASS enabled=B visible=B TEXT", 1, 1, ListChildren},
         {"get-text", "WINDOW ID", "prints: text TEXT", 2, 2, GetText},
+        {"pixels", "WINDOW ID", "prints: pixels DIGEST of what the control shows", 2, 2, Pixels},
         {"state", "WINDOW ID", "prints: state enabled=B visible=B checked=N", 2, 2, State},
         {"set-text", "WINDOW ID TEXT", "WM_SETTEXT", 3, 3, SetText},
         {"click", "WINDOW ID", "posts BM_CLICK", 2, 2, ClickButton},
