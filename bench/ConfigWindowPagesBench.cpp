@@ -1,8 +1,9 @@
 // The configuration window in this process with all its pages: how long it takes to open
-// (created, every page loaded, drawn and idle) and to save (from the save message to the
-// test question), with 50 partitions, 200 pictures in 数据\背景, and 30 weather and 30
-// notice templates of 13 lines. The notice page waits 10 ms after each line it stores;
-// its store is timed apart and the rest of the save given without it.
+// (created, every page loaded, drawn and idle), to update its preview (the pages stored
+// into a scratch record, desk.dll's drawing and the pane's paint) and to save (from the
+// save message to the test question), with 50 partitions, 200 pictures in 数据\背景, and
+// 30 weather and 30 notice templates of 13 lines. The notice page waits 10 ms after each
+// line it stores; its store is timed apart and the rest of the save given without it.
 //
 //   config_window_pages_bench.exe [--rounds N]
 //
@@ -60,6 +61,7 @@ std::string MakeProgramDir()
 struct Round {
     double opened = 0;  // the window created and every page loaded
     double drawn = 0;   // drawn and idle
+    double preview = 0; // one preview update, the fastest of five
     double save = 0;    // save message to the test question
     double noticeStore = 0;
 };
@@ -84,6 +86,25 @@ LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         Bench& b = *g_bench;
         b.idleSeen = true;
         b.round.drawn = Now() - b.start;
+        b.round.preview = 1e9;
+        for (int i = 0; i < 5; ++i) {
+            editor::CArearCfgDlg& window = *b.window;
+            const editor::PreviewFrame* before = window.Preview().Frame();
+            const unsigned generation = before ? before->generation : 0;
+            const double previewStart = Now();
+            window.UpdatePreview();
+            MSG msg;
+            while (!window.Preview().Frame() || window.Preview().Frame()->generation == generation) {
+                if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                    TranslateMessage(&msg);
+                    DispatchMessageA(&msg);
+                } else {
+                    Sleep(0);
+                }
+            }
+            UpdateWindow(window.Preview().Handle());
+            b.round.preview = std::min(b.round.preview, Now() - previewStart);
+        }
         const double saveStart = Now();
         SendMessageA(b.window->m_hWnd, editor::WM_SAVE_CONFIG, 0, 0);
         b.round.save = b.asked - saveStart;
@@ -116,6 +137,13 @@ int main(int argc, char** argv)
     InitCommonControlsEx(&classes);
     const std::string dir = MakeProgramDir();
     program::SetProgramDirForTesting(dir);
+    // The preview is drawn by our desk.dll, found in the program directory.
+    char self[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    std::string built = self;
+    built = built.substr(0, built.find_last_of('\\')) + "\\..\\desk.dll";
+    CopyFileA(built.c_str(), (dir + "desk.dll").c_str(), FALSE);
+    SetDllDirectoryA(dir.c_str());
 
     Bench bench;
     g_bench = &bench;
@@ -173,6 +201,7 @@ int main(int argc, char** argv)
                 "median of %d rounds\n",
                 rounds);
     std::printf("open: pages loaded %.1f ms, window drawn %.1f ms\n", median(&Round::opened), median(&Round::drawn));
+    std::printf("preview update (store, draw, paint): %.1f ms\n", median(&Round::preview));
     std::printf("save to the question: %.1f ms, of which the notice page's store %.1f ms (its 13 waits of 10 ms); "
                 "the rest %.1f ms\n",
                 median(&Round::save), median(&Round::noticeStore), median(&Round::save) - median(&Round::noticeStore));

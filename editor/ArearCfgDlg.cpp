@@ -140,7 +140,7 @@ void CArearCfgDlg::StoreInto(storage::DesktopConfig& record, storage::SharedList
     m_storing = true;
     BindPages(record, lists);
     for (CPage* page : TabOrder())
-        page->Store();
+        page->StoreCopy();
     BindPages(Config(), m_lists);
     m_storing = false;
 }

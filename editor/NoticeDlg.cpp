@@ -78,7 +78,7 @@ void CNoticeDlg::DoExchange(Exchange& x)
     if (x.Loading())
         m_templates.Load();
     else
-        m_templates.Store();
+        m_templates.Store(x.Copying());
     x.Picture(IDC_NOTICE_DIVIDER, {program::names::kBackgroundDir, "分割线"}, m_settings->divider);
     x.Colour(IDC_NOTICE_COLOUR, IDC_NOTICE_COLOUR_BUTTON, m_settings->colour);
     x.Number(IDC_NOTICE_SIZE, m_settings->size);

@@ -51,20 +51,27 @@ void TemplateChooser<Template>::Load()
 }
 
 template <class Template>
-void TemplateChooser<Template>::Store()
+void TemplateChooser<Template>::Store(bool quietly)
 {
     KeepEdit();
     if (m_shown >= 0)
         *m_chosenGuid = (*m_templates)[m_shown].guid;
+    const auto store = [&](const std::string& text, std::vector<storage::TemplateLine>& lines) {
+        if (quietly)
+            lines = TemplateLinesOf(text);
+        else
+            m_store(text, lines);
+    };
     for (size_t i = 0; i < m_templates->size(); ++i) {
         if (m_edited[i]) {
-            m_store(*m_edited[i], (*m_templates)[i].lines);
+            store(*m_edited[i], (*m_templates)[i].lines);
         } else if (static_cast<int>(i) == m_shown) {
             // The chosen template is stored from the edit even when it looks unchanged.
-            m_store(m_page.GetItemText(m_ids.edit), (*m_templates)[i].lines);
+            store(m_page.GetItemText(m_ids.edit), (*m_templates)[i].lines);
         }
     }
-    m_edited.assign(m_templates->size(), std::nullopt);
+    if (!quietly)
+        m_edited.assign(m_templates->size(), std::nullopt);
 }
 
 template <class Template>

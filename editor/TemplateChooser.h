@@ -50,8 +50,10 @@ public:
     // nothing is chosen and the edit keeps its text.
     void Load();
     // The chosen template's guid, every edited template's lines from its text, the chosen
-    // one's from the edit.
-    void Store();
+    // one's from the edit. A save's store hands each text to the page's store function and
+    // forgets the edits it kept; a copy's (`quietly`) takes the lines alone and keeps them
+    // for the save.
+    void Store(bool quietly = false);
 
     // The list's selection changed.
     void OnChosen();

@@ -54,7 +54,7 @@ void CWatherDlg::DoExchange(Exchange& x)
     if (x.Loading())
         m_templates.Load();
     else
-        m_templates.Store();
+        m_templates.Store(x.Copying());
     x.Picture(IDC_WEATHER_ICON_STYLE, {program::names::kWeatherDir, "", true}, m_settings->iconStyle);
     x.Picture(IDC_WEATHER_BACKGROUND, {program::names::kBackgroundDir, "天气背景"}, m_settings->weatherBackground);
     x.Picture(IDC_WEATHER_CALENDAR, {program::names::kBackgroundDir, "日历"}, m_settings->calendarBackground);

@@ -7,8 +7,24 @@
 
 namespace fw {
 
+namespace {
+thread_local int t_quiet = 0;
+} // namespace
+
+QuietTraces::QuietTraces()
+{
+    ++t_quiet;
+}
+
+QuietTraces::~QuietTraces()
+{
+    --t_quiet;
+}
+
 void Trace(const char* format, ...)
 {
+    if (t_quiet > 0)
+        return;
     char buffer[4096];
     va_list args;
     va_start(args, format);

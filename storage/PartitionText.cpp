@@ -1,5 +1,6 @@
 #include "storage/PartitionText.h"
 
+#include "framework/Trace.h"
 #include "ini/IniDocument.h"
 #include "storage/GlobalSections.h"
 #include "storage/PartitionTableSections.h"
@@ -9,6 +10,7 @@ namespace storage {
 
 std::string PartitionAsText(const GlobalSettings& global, const DesktopConfig& partition, const SharedLists& lists)
 {
+    const fw::QuietTraces quiet; // no save: the writers' traces would say there was one
     PartitionTable table;
     table.partitions.push_back(std::make_unique<DesktopConfig>(partition));
     ini::IniDocument doc;
@@ -21,6 +23,7 @@ std::string PartitionAsText(const GlobalSettings& global, const DesktopConfig& p
 
 bool PartitionFromText(const std::string& text, GlobalSettings& global, DesktopConfig& partition, SharedLists& lists)
 {
+    const fw::QuietTraces quiet; // no load of desk.ini either
     const ini::IniDocument doc = ini::IniDocument::FromBytes(text);
     PartitionTable table;
     // The facts only give new records their defaults; every partition here comes from the text.

@@ -2,7 +2,7 @@
 // One partition with what its desktop is drawn from (the global values and the weather and
 // notice templates) as desk.ini text, and back: how the configuration window hands what
 // its pages hold to the desktop runtime for the preview, through the same readers and
-// writers as a save and a load of desk.ini.
+// writers as a save and a load of desk.ini, without their debugger traces.
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
 

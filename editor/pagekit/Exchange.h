@@ -51,11 +51,15 @@ COLORREF PageColour(const std::string& text);
 
 class Exchange {
 public:
-    enum class Direction { Load, Store };
+    // Store reads the controls back for a save; Copy does the same into a copy of the
+    // record (the preview, the question whether anything changed), without what only a
+    // save does.
+    enum class Direction { Load, Store, Copy };
 
     Exchange(CPage& page, Direction direction) : m_page(page), m_direction(direction) {}
 
     bool Loading() const { return m_direction == Direction::Load; }
+    bool Copying() const { return m_direction == Direction::Copy; }
 
     void Check(int id, bool& field);
     // A check box that enables the controls it governs while it is ticked (or, with

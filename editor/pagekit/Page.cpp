@@ -37,6 +37,12 @@ void CPage::Store()
         Run(Exchange::Direction::Store);
 }
 
+void CPage::StoreCopy()
+{
+    if (IsBound())
+        Run(Exchange::Direction::Copy);
+}
+
 void CPage::Run(Exchange::Direction direction)
 {
     Exchange x(*this, direction);

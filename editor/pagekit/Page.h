@@ -43,6 +43,9 @@ public:
     void Load();
     // Reads the controls back into the bound record. Nothing while unbound.
     void Store();
+    // The same into a record that is a copy (bound for the moment): nothing a save does
+    // besides (no traces, no waits), and what the page keeps for the save stays kept.
+    void StoreCopy();
     virtual bool IsBound() const = 0;
 
     // The first text of the page that holds a '|' where its value is '|'-joined.

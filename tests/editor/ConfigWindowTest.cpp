@@ -14,6 +14,7 @@
 #include "ini/IniFile.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/ProgramDirProbe.h"
+#include "tests/support/TraceRecorder.h"
 #include "themes/zip/Packer.h"
 #include "system/DisplayModes.h"
 
@@ -585,4 +586,36 @@ TEST_F(ConfigWindowPreviewTest, TheScreenSizeComesFromTheListAndThePreviewCanBeH
              GetWindowRect(window.m_hWnd, &hidden);
              EXPECT_LT(hidden.right - hidden.left, shown.right - shown.left);
          }});
+}
+
+// The preview stores into a copy: an edit that a template page keeps for the save (the lines
+// of a template the operator left for another) is still saved after the preview ran, and
+// the copy writes nothing to the debugger.
+TEST_F(ConfigWindowPreviewTest, AnEditKeptForTheSaveSurvivesThePreview)
+{
+    storage::WeatherTemplate second = storage::NewWeatherTemplate();
+    second.guid = "0123456789AB";
+    second.name = "第二模版";
+    lists_.weatherTemplates.push_back(second);
+    answers_ = {IDNO};
+    testing_support::TraceRecorder traces;
+    Run({[](editor::CArearCfgDlg& window) {
+             ASSERT_NE(nullptr, WaitForFrame(window, 0));
+             HWND weather = Page(window, 3);
+             editor_tests::TypeInto(IDC_WEATHER_LINES, "改过的第一行")(weather);
+             editor_tests::SelectIndex(IDC_WEATHER_TEMPLATES, 1)(weather);
+         },
+         [&](editor::CArearCfgDlg& window) {
+             const unsigned generation = GenerationOf(window);
+             traces.Take();
+             window.UpdatePreview();
+             ASSERT_NE(nullptr, WaitForFrame(window, generation));
+             const std::vector<std::string> traced = traces.Take();
+             EXPECT_TRUE(traced.empty()) << "the preview traced: " << (traced.empty() ? "" : traced[0]);
+             PostMessageA(window.GetDlgItem(IDC_CONFIG_SAVE), BM_CLICK, 0, 0);
+         },
+         [](editor::CArearCfgDlg&) {}});
+    ASSERT_EQ(lists_.weatherTemplates.size(), 2u);
+    EXPECT_EQ(lists_.weatherTemplates[0].lines, std::vector<storage::TemplateLine>{"改过的第一行"});
+    EXPECT_EQ(settings_.table.partitions[0]->weather.templateGuid, "0123456789AB");
 }
