@@ -24,6 +24,8 @@ const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const char kBrokenText[] = "%s不能包含字符“|”，请修改后再保存！";
 // The pages sit below the tab headers.
 constexpr int kHeaderHeight = 20;
+// To the window itself: create the next page not created yet.
+constexpr UINT WM_CREATE_NEXT_PAGE = WM_APP + 3;
 
 CArearCfgDlg*& CurrentWindow()
 {
@@ -79,6 +81,7 @@ const fw::MessageMap& CArearCfgDlg::Messages() const
         fw::OnCommand(IDC_CONFIG_PREVIEW, BN_CLICKED, &CArearCfgDlg::OnPreviewToggled),
         fw::OnCommand(IDC_CONFIG_PREVIEW_SCREEN, CBN_SELCHANGE, &CArearCfgDlg::OnPreviewScreenChosen),
         fw::OnMessage(WM_TIMER, &CArearCfgDlg::OnTimer),
+        fw::OnMessage(WM_CREATE_NEXT_PAGE, &CArearCfgDlg::OnCreateNextPage),
     });
     return map;
 }
@@ -96,19 +99,17 @@ BOOL CArearCfgDlg::OnInitDialog()
         SendMessageA(m_tabs, TCM_INSERTITEMA, tab, reinterpret_cast<LPARAM>(&item));
     }
 
-    RECT area;
-    GetClientRect(m_tabs, &area);
-    area.top += kHeaderHeight;
-    for (CPage* page : TabOrder()) {
-        page->Create(m_tabs);
-        MoveWindow(page->m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
-        page->SetEditObserver([this] { SchedulePreview(); });
-    }
-    ShowPage(0);
-
+    // The shown page is created now, the others one at a time once the window is up: each
+    // creation is posted, and posted messages come before any input or timer.
     ReloadAllPages(Config());
+    ShowPage(0);
+    PostMessageA(m_hWnd, WM_CREATE_NEXT_PAGE, 0, 0);
     CreatePreview();
     SetWindowTextA(m_hWnd, (kTitlePrefix + Config().name).c_str());
+    // Shown and drawn now, before the posted page creations (the dialog manager would show
+    // it only once the queue is empty).
+    ShowWindow(m_hWnd, SW_SHOW);
+    UpdateWindow(m_hWnd);
     return TRUE;
 }
 
@@ -128,11 +129,38 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
 {
     BindPages(config, m_lists);
     m_global.BindThemes(m_settings, m_lists);
+    // A page not created yet loads when it is.
     for (CPage* page : {static_cast<CPage*>(&m_global), static_cast<CPage*>(&m_title), static_cast<CPage*>(&m_weather),
                         static_cast<CPage*>(&m_notice), static_cast<CPage*>(&m_slogan), static_cast<CPage*>(&m_sticker),
                         static_cast<CPage*>(&m_other), static_cast<CPage*>(&m_icons)})
-        page->Load();
+        if (page->m_hWnd)
+            page->Load();
     UpdatePreview();
+}
+
+void CArearCfgDlg::CreatePage(CPage& page)
+{
+    if (page.m_hWnd)
+        return;
+    RECT area;
+    GetClientRect(m_tabs, &area);
+    area.top += kHeaderHeight;
+    page.Create(m_tabs);
+    MoveWindow(page.m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+    page.SetEditObserver([this] { SchedulePreview(); });
+    page.Load();
+}
+
+LRESULT CArearCfgDlg::OnCreateNextPage(WPARAM, LPARAM)
+{
+    for (CPage* page : TabOrder()) {
+        if (!page->m_hWnd) {
+            CreatePage(*page);
+            PostMessageA(m_hWnd, WM_CREATE_NEXT_PAGE, 0, 0);
+            break;
+        }
+    }
+    return 0;
 }
 
 void CArearCfgDlg::StoreInto(storage::DesktopConfig& record, storage::SharedLists& lists)
@@ -140,7 +168,8 @@ void CArearCfgDlg::StoreInto(storage::DesktopConfig& record, storage::SharedList
     m_storing = true;
     BindPages(record, lists);
     for (CPage* page : TabOrder())
-        page->StoreCopy();
+        if (page->m_hWnd)
+            page->StoreCopy();
     BindPages(Config(), m_lists);
     m_storing = false;
 }
@@ -150,8 +179,10 @@ void CArearCfgDlg::ShowPage(int tab)
     if (tab < 0 || tab >= kPageCount)
         return;
     std::array<CPage*, kPageCount> pages = TabOrder();
+    CreatePage(*pages[tab]);
     for (int i = 0; i < kPageCount; ++i)
-        pages[i]->Show(i == tab);
+        if (pages[i]->m_hWnd)
+            pages[i]->Show(i == tab);
 }
 
 void CArearCfgDlg::OnTabChanged(NMHDR&)
@@ -194,7 +225,8 @@ bool CArearCfgDlg::StorePagesAndWrite(const std::string& path)
         {&m_icons, "图标信息\r\n"}, {&m_other, "其他信息\r\n"},
     };
     for (const Step& step : steps) {
-        step.page->Store();
+        if (step.page->m_hWnd)
+            step.page->Store();
         if (step.trace)
             fw::Trace("%s", step.trace);
     }

@@ -61,6 +61,9 @@ private:
     bool StorePagesAndWrite(const std::string& path);
 
     void BindPages(storage::DesktopConfig& config, storage::SharedLists& lists);
+    // Creates and loads `page` unless it exists.
+    void CreatePage(CPage& page);
+    LRESULT OnCreateNextPage(WPARAM, LPARAM);
 
     // The preview beside the pages (ConfigWindowPreview.cpp).
     void CreatePreview();

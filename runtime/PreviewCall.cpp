@@ -20,10 +20,14 @@ DeskRenderPreviewFunction PreviewFunction()
     static std::once_flag loaded;
     static DeskRenderPreviewFunction function = nullptr;
     std::call_once(loaded, [] {
-        // By its bare name, as the test run loads it: the program directory comes first.
-        if (HMODULE library = LoadLibraryA(program::names::kDeskDll))
+        // By its bare name, as the test run loads it: the program directory comes first. A
+        // desk.dll without the export is let go at once, as the test run would leave it.
+        if (HMODULE library = LoadLibraryA(program::names::kDeskDll)) {
             function = reinterpret_cast<DeskRenderPreviewFunction>(
                 reinterpret_cast<void (*)()>(GetProcAddress(library, "RenderPreview")));
+            if (!function)
+                FreeLibrary(library);
+        }
     });
     return function;
 }
