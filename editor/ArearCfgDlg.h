@@ -12,12 +12,13 @@
 #include "editor/TuBiaoDlg.h"
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
+#include "themes/ThemeHost.h"
 
 #include <array>
 
 namespace editor {
 
-class CArearCfgDlg : public fw::CDialog {
+class CArearCfgDlg : public fw::CDialog, public themes::ThemeHost {
 public:
     CArearCfgDlg(storage::DeskSettings& settings, storage::SharedLists& lists, int index);
     ~CArearCfgDlg() override;
@@ -35,6 +36,11 @@ public:
     static constexpr int kPageCount = 8;
     CPage& PageAt(int tab) { return *TabOrder()[tab]; }
 
+    // What the global page hands the theme actions: a text that breaks its list is refused
+    // with its message, and a failed write is the caller's to report.
+    bool SaveSettingsTo(const std::string& path) override;
+    void ReloadPages() override;
+
 protected:
     BOOL OnInitDialog() override;
     // There is no OK button: Enter closes nothing.
@@ -51,8 +57,7 @@ private:
     bool StorePagesAndWrite(const std::string& path);
 
     void OnSaveClicked();
-    LRESULT OnSaveConfig(WPARAM path, LPARAM);
-    LRESULT OnReloadPages(WPARAM, LPARAM);
+    LRESULT OnSaveConfig(WPARAM, LPARAM);
     void OnTabChanged(NMHDR&);
 
     storage::DeskSettings& m_settings;

@@ -167,7 +167,7 @@ TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
         dialogs.answers = {IDNO, IDNO}; // no export first, no test run
         dialogs.chosen = {package};
 
-        themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
+        themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
         std::vector<std::string> said;
         for (size_t i = 1; i < dialogs.boxes.size(); ++i)
             said.push_back(dialogs.boxes[i].text);
