@@ -48,7 +48,7 @@ protected:
             return answer;
         });
         storage::TheDeskIni().SetPath(DeskIni());
-        ASSERT_TRUE(storage::TheDeskIni().Reload(settings_, lists_));
+        ASSERT_TRUE(storage::TheDeskIni().LoadAndNormalise(settings_, lists_));
         settings_.table.partitions[0]->name = "游戏区";
         ASSERT_TRUE(storage::TheDeskIni().saveAll(settings_, lists_, "", -1));
     }
@@ -259,7 +259,7 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
     testing_support::ScratchDir other;
     storage::DeskSettings otherSettings;
     storage::SharedLists otherLists;
-    ASSERT_TRUE(storage::DeskIni(other / "desk.ini").Reload(otherSettings, otherLists));
+    ASSERT_TRUE(storage::DeskIni(other / "desk.ini").LoadAndNormalise(otherSettings, otherLists));
     otherSettings.table.partitions[0]->skin.styleWidth = 444;
     ASSERT_TRUE(CreateDirectoryA((other / "Packet").c_str(), nullptr));
     ASSERT_TRUE(storage::DeskIni(other / "desk.ini")

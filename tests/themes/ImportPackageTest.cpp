@@ -191,7 +191,8 @@ TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
         EXPECT_EQ(1, window.reloads);
         EXPECT_EQ(storage_test::SamplePartition(2)->slogan.text, imported.slogan.text);
         storage::DeskSettings saved;
-        ASSERT_TRUE(storage::TheDeskIni().LoadAll(saved));
+        storage::SharedLists savedLists;
+        ASSERT_TRUE(storage::TheDeskIni().LoadEverything(saved, savedLists));
         EXPECT_EQ(imported.slogan.text, saved.table.partitions[0]->slogan.text);
         EXPECT_EQ("億嘰网吧", saved.global.cafeName) << "a package's desk.ini was taken";
     }
