@@ -144,13 +144,36 @@ size_t CompleteLength(std::string_view s)
     return s.size();
 }
 
+namespace {
+// The code page's first 128 characters are ASCII's: such text converts without a call
+// into the system, which costs more than the copy for the short texts of desk.ini.
+bool IsAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool IsAscii(std::wstring_view s)
+{
+    for (wchar_t c : s)
+        if (c >= 0x80)
+            return false;
+    return true;
+}
+} // namespace
+
 void WidenInto(std::string_view s, std::wstring& wide)
 {
+    if (IsAscii(s)) {
+        wide.assign(s.begin(), s.end());
+        return;
+    }
     // No character of the code page gives more UTF-16 units than it has bytes.
     wide.resize(s.size());
-    const int n = s.empty() ? 0
-                            : MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), &wide[0],
-                                                  static_cast<int>(s.size()));
+    const int n = MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), &wide[0],
+                                      static_cast<int>(s.size()));
     wide.resize(static_cast<size_t>(n));
 }
 
@@ -163,8 +186,8 @@ std::wstring Widen(const std::string& s)
 
 std::string Narrow(std::wstring_view s)
 {
-    if (s.empty())
-        return std::string();
+    if (IsAscii(s))
+        return std::string(s.begin(), s.end());
     const int size = static_cast<int>(s.size());
     // Most texts are short: converted once into a buffer that holds any text of their
     // length, as no character takes more than two bytes.
