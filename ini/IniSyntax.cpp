@@ -8,12 +8,12 @@ namespace ini {
 
 namespace {
 
-void Decode(UINT codePage, const char* data, size_t size, std::pmr::wstring& wide)
+void DecodeUtf8(const char* data, size_t size, std::pmr::wstring& wide)
 {
-    // Neither code page gives more UTF-16 units than it has bytes.
+    // No UTF-8 sequence gives more UTF-16 units than it has bytes.
     wide.resize(size);
     const int n = size == 0 ? 0
-                            : MultiByteToWideChar(codePage, 0, data, static_cast<int>(size), &wide[0],
+                            : MultiByteToWideChar(CP_UTF8, 0, data, static_cast<int>(size), &wide[0],
                                                   static_cast<int>(size));
     wide.resize(static_cast<size_t>(n));
 }
@@ -67,7 +67,7 @@ void DecodeFile(const std::string& bytes, Encoding* encoding, std::pmr::wstring&
     const size_t size = bytes.size() - mark;
     switch (*encoding) {
     case Encoding::Utf8:
-        Decode(CP_UTF8, data, size, text);
+        DecodeUtf8(data, size, text);
         return;
     case Encoding::Utf16Le:
     case Encoding::Utf16Be:
@@ -83,7 +83,8 @@ void DecodeFile(const std::string& bytes, Encoding* encoding, std::pmr::wstring&
     case Encoding::Ansi:
         break;
     }
-    Decode(text::kCodePage, data, size, text);
+    text.resize(size);
+    text.resize(static_cast<size_t>(text::WidenBuffer(std::string_view(data, size), text.data())));
 }
 
 std::string EncodeFile(std::wstring_view text, Encoding encoding)
