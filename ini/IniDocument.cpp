@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory_resource>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -38,8 +39,9 @@ namespace {
 
 constexpr size_t kKeptBytes = 16 * 1024 * 1024;
 
-// The blocks the documents of one thread gave back, by size and alignment, for the next
-// document to take again.
+// The blocks the documents gave back, by size and alignment, for the next document to take
+// again. One for the process, not one per thread: a thread's object with a destructor
+// would keep a library that holds it (desk.dll) loaded.
 class KeptBlocks : public std::pmr::memory_resource {
 public:
     ~KeptBlocks() override
@@ -54,6 +56,7 @@ private:
 
     void* do_allocate(size_t bytes, size_t alignment) override
     {
+        const std::lock_guard<std::mutex> lock(mutex_);
         auto found = kept_.find({bytes, alignment});
         if (found == kept_.end() || found->second.empty())
             return ::operator new(bytes, std::align_val_t(alignment));
@@ -65,6 +68,7 @@ private:
 
     void do_deallocate(void* block, size_t bytes, size_t alignment) override
     {
+        const std::lock_guard<std::mutex> lock(mutex_);
         if (keptBytes_ + bytes > kKeptBytes) {
             ::operator delete(block, std::align_val_t(alignment));
             return;
@@ -75,13 +79,14 @@ private:
 
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
+    std::mutex mutex_;
     std::map<Shape, std::vector<void*>> kept_;
     size_t keptBytes_ = 0;
 };
 
-std::pmr::memory_resource* ThreadBlocks()
+std::pmr::memory_resource* Blocks()
 {
-    thread_local KeptBlocks blocks;
+    static KeptBlocks blocks;
     return &blocks;
 }
 
@@ -123,7 +128,7 @@ Key NewKey(std::wstring_view name, const Memory& memory)
 
 struct IniDocument::Impl {
     // First, so that it outlives everything that lives in it.
-    std::pmr::unsynchronized_pool_resource pool{ThreadBlocks()};
+    std::pmr::unsynchronized_pool_resource pool{Blocks()};
     Memory memory{&pool};
     SectionList sections{memory};
     std::pmr::unordered_map<Text, std::pmr::vector<SectionIt>> index{memory};
