@@ -142,7 +142,7 @@ bool CArearDlg::NameIsFree(const std::string& name) const
 bool CArearDlg::Save(const storage::DesktopConfig& record)
 {
     storage::DeskIni& ini = storage::TheDeskIni();
-    return ini.writeRecordSections(record, false) && ini.SavePartitions(m_settings, storage::kAllPartitions);
+    return ini.writeRecordSections(record, false) && ini.SavePartitionTable(m_settings.table);
 }
 
 void CArearDlg::RefuseName(const char* text, UINT icon)

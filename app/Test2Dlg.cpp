@@ -146,7 +146,7 @@ bool CTest2Dlg::PreTranslateMessage(MSG& msg)
 
 bool CTest2Dlg::Reload()
 {
-    const bool saved = storage::TheDeskIni().Reload(m_settings, storage::TheSharedLists());
+    const bool saved = storage::TheDeskIni().LoadAndNormalise(m_settings, storage::TheSharedLists());
     FillControls();
     return saved;
 }
@@ -205,8 +205,7 @@ void CTest2Dlg::OnSave()
     values.cafeName = edit(IDC_MAIN_CAFE_NAME);
     values.homePage = edit(IDC_MAIN_HOME_PAGE);
     values.defaultFont = edit(IDC_MAIN_DEFAULT_FONT);
-    if (!storage::TheDeskIni().SaveSettings(values, m_settings, storage::kWithGlobalValues,
-                                            storage::kAllPartitions, storage::kGlobalValuesOnly)) {
+    if (!storage::TheDeskIni().SaveGlobalValues(values)) {
         program::ReportSaveFailure(m_hWnd);
         return;
     }
@@ -220,7 +219,7 @@ void CTest2Dlg::OnAutoPartitionClicked()
 {
     const fw::CheckBox box(m_autoPartition);
     m_settings.table.autoPartition = box.Checked();
-    if (storage::TheDeskIni().SavePartitions(m_settings, storage::kAllPartitions))
+    if (storage::TheDeskIni().SavePartitionTable(m_settings.table))
         return;
     // The box and the switch stay what the file says.
     m_settings.table.autoPartition = !m_settings.table.autoPartition;

@@ -1,5 +1,7 @@
 // Loading and saving a whole desk.ini through the accessor against doing the same with one
-// private-profile call per key, for configurations of 1 to 200 partitions.
+// private-profile call per key, for configurations of 1 to 200 partitions, and against the
+// floor of any whole load and save: the file read once, and written, flushed and renamed
+// over itself once.
 //
 //   ini_bench.exe [--full] [--budget SECONDS]
 //
@@ -37,6 +39,23 @@ std::string ReadAll(const std::string& path)
     CloseHandle(f);
     bytes.resize(read);
     return bytes;
+}
+
+// What a whole load and a whole save cannot do without: the file's bytes read in one call,
+// then written to a new file beside it, flushed, and renamed over it, as the accessor's
+// replace does.
+void ReadAndReplace(const std::string& path)
+{
+    const std::string bytes = ReadAll(path);
+    const std::string fresh = path + ".new";
+    HANDLE f = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (f == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    FlushFileBuffers(f);
+    CloseHandle(f);
+    MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 struct Entry {
@@ -83,7 +102,7 @@ double Fastest(Run run)
 struct Row {
     int partitions = 0;
     size_t bytes = 0, keys = 0;
-    double load = 0, save = 0;
+    double load = 0, save = 0, floor = 0;
     double naiveLoad = 0, naiveSave = -1; // -1: skipped
     double naiveSaveEstimate = 0;
     bool sameBytes = true, sameValues = true;
@@ -154,6 +173,7 @@ int main(int argc, char** argv)
             SharedLists loadedLists;
             ini.LoadEverything(loaded, loadedLists);
         });
+        row.floor = Fastest([&] { ReadAndReplace(ours); });
         const std::string bytes = ReadAll(ours);
         const std::vector<Entry> entries = EntriesOf(bytes);
         row.bytes = bytes.size();
@@ -198,6 +218,11 @@ int main(int argc, char** argv)
                Cell(r.naiveSave).c_str(), Ratio(r.naiveSave, r.save).c_str(), r.load * 1e6 / r.partitions,
                r.save * 1e6 / r.partitions);
     }
+    printf("\n| partitions | load + saveAll | floor: read once, write, flush and rename once | (load + saveAll) / floor |\n");
+    printf("|---:|---:|---:|---:|\n");
+    for (const Row& r : rows)
+        printf("| %d | %s | %s | %.1fx |\n", r.partitions, Cell(r.load + r.save).c_str(), Cell(r.floor).c_str(),
+               (r.load + r.save) / r.floor);
     for (const Row& r : rows) {
         if (r.naiveSave < 0)
             printf("Per-key save at %d partitions skipped: estimated %.0f s for the save, above the %.0f s budget "

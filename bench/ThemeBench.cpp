@@ -7,7 +7,6 @@
 // scripts/theme-bench.sh runs it beside Info-ZIP's zip -6 -r and unzip on the same files.
 #include "Clock.h"
 #include "program/ProgramFiles.h"
-#include "editor/pagekit/PageMessages.h"
 #include "framework/Text.h"
 #include "system/FileUtils.h"
 #include "storage/DeskIni.h"
@@ -113,35 +112,32 @@ int Make(const std::string& dir)
     return 0;
 }
 
-// The configuration window's part in an export: the manifest on the save message.
-Desk* g_desk;
-LRESULT CALLBACK SaveOnMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == editor::WM_SAVE_CONFIG) {
-        storage::TheDeskIni().saveAll(g_desk->settings, g_desk->lists, reinterpret_cast<const char*>(wParam), 0);
-        return 0;
+// The configuration window's part in an export: the partition written to the manifest.
+class SavingHost : public themes::ThemeHost {
+public:
+    explicit SavingHost(Desk& desk) : desk_(desk) {}
+    bool SaveSettingsTo(const std::string& path) override
+    {
+        return storage::TheDeskIni().saveAll(desk_.settings, desk_.lists, path, 0);
     }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
-}
+    void ReloadPages() override {}
+
+private:
+    Desk& desk_;
+};
 
 int Run(const std::string& dir, int repeats)
 {
     Desk source;
     MakeDesk(source);
-    g_desk = &source;
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = SaveOnMessage;
-    windowClass.lpszClassName = "ThemeBenchWindow";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                                  nullptr);
+    SavingHost host(source);
     const std::string package = dir + "\\bench.lyp";
     double exportBest = 1e9, importBest = 1e9;
     for (int r = 0; r < repeats; ++r) {
         UseProgramDir(dir + "\\A");
         DeleteFileA(package.c_str());
         double start = Now();
-        if (!themes::WritePackage(window, *source.settings.table.partitions[0], package))
+        if (!themes::WritePackage(host, *source.settings.table.partitions[0], package))
             return 1;
         exportBest = std::min(exportBest, Now() - start);
 

@@ -118,7 +118,7 @@ double ReloadCost(const std::string& deskIni, int rounds)
         storage::DeskSettings settings;
         storage::SharedLists lists;
         const double start = Now();
-        ini.Reload(settings, lists);
+        ini.LoadAndNormalise(settings, lists);
         best = std::min(best, Now() - start);
     }
     return best;

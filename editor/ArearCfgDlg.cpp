@@ -77,7 +77,6 @@ const fw::MessageMap& CArearCfgDlg::Messages() const
         fw::OnCommand(IDC_CONFIG_SAVE, BN_CLICKED, &CArearCfgDlg::OnSaveClicked),
         fw::OnNotify(IDC_CONFIG_TABS, TCN_SELCHANGE, &CArearCfgDlg::OnTabChanged),
         fw::OnMessage(WM_SAVE_CONFIG, &CArearCfgDlg::OnSaveConfig),
-        fw::OnMessage(WM_RELOAD_PAGES, &CArearCfgDlg::OnReloadPages),
         fw::OnCommand(IDC_CONFIG_PREVIEW, BN_CLICKED, &CArearCfgDlg::OnPreviewToggled),
         fw::OnCommand(IDC_CONFIG_PREVIEW_SCREEN, CBN_SELCHANGE, &CArearCfgDlg::OnPreviewScreenChosen),
         fw::OnMessage(WM_TIMER, &CArearCfgDlg::OnTimer),
@@ -128,7 +127,7 @@ void CArearCfgDlg::BindPages(storage::DesktopConfig& config, storage::SharedList
 void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
 {
     BindPages(config, m_lists);
-    m_global.BindThemes(m_settings, m_lists);
+    m_global.BindThemes(*this, m_settings, m_lists);
     // A page not created yet loads when it is.
     for (CPage* page : {static_cast<CPage*>(&m_global), static_cast<CPage*>(&m_title), static_cast<CPage*>(&m_weather),
                         static_cast<CPage*>(&m_notice), static_cast<CPage*>(&m_slogan), static_cast<CPage*>(&m_sticker),
@@ -233,30 +232,28 @@ bool CArearCfgDlg::StorePagesAndWrite(const std::string& path)
     return storage::TheDeskIni().saveAll(m_settings, m_lists, path, m_index);
 }
 
-// WPARAM names the file to write, or 0 for desk.ini with the test question after it.
-// Returns TRUE when the file was written.
-LRESULT CArearCfgDlg::OnSaveConfig(WPARAM pathArgument, LPARAM)
+// desk.ini written, with the test question after it. Returns TRUE when it was written.
+LRESULT CArearCfgDlg::OnSaveConfig(WPARAM, LPARAM)
 {
-    const std::string path = pathArgument ? reinterpret_cast<const char*>(pathArgument) : "";
     if (RefuseBrokenText())
         return FALSE;
-    // A file the caller named is the caller's to report.
-    if (!StorePagesAndWrite(path)) {
-        if (path.empty())
-            program::ReportSaveFailure(m_hWnd);
+    if (!StorePagesAndWrite("")) {
+        program::ReportSaveFailure(m_hWnd);
         return FALSE;
     }
-    if (path.empty() &&
-        fw::ShowMessageBox(m_hWnd, kAskTestRun, program::kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
+    if (fw::ShowMessageBox(m_hWnd, kAskTestRun, program::kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
         runtime::RunDesk(Config().name);
     return TRUE;
 }
 
-// The theme import changed the partition's record: every page shows it again.
-LRESULT CArearCfgDlg::OnReloadPages(WPARAM, LPARAM)
+bool CArearCfgDlg::SaveSettingsTo(const std::string& path)
+{
+    return !RefuseBrokenText() && StorePagesAndWrite(path);
+}
+
+void CArearCfgDlg::ReloadPages()
 {
     ReloadAllPages(Config());
-    return 0;
 }
 
 } // namespace editor

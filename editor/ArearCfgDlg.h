@@ -13,12 +13,13 @@
 #include "editor/preview/PreviewPane.h"
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
+#include "themes/ThemeHost.h"
 
 #include <array>
 
 namespace editor {
 
-class CArearCfgDlg : public fw::CDialog {
+class CArearCfgDlg : public fw::CDialog, public themes::ThemeHost {
 public:
     CArearCfgDlg(storage::DeskSettings& settings, storage::SharedLists& lists, int index);
     ~CArearCfgDlg() override;
@@ -44,6 +45,11 @@ public:
     bool PreviewShown() const;
     // Renders the preview now from what the pages hold (an edit asks for it a moment later).
     void UpdatePreview();
+
+    // What the global page hands the theme actions: a text that breaks its list is refused
+    // with its message, and a failed write is the caller's to report.
+    bool SaveSettingsTo(const std::string& path) override;
+    void ReloadPages() override;
 
 protected:
     BOOL OnInitDialog() override;
@@ -77,8 +83,7 @@ private:
     void PreviewScreen(int& width, int& height) const;
 
     void OnSaveClicked();
-    LRESULT OnSaveConfig(WPARAM path, LPARAM);
-    LRESULT OnReloadPages(WPARAM, LPARAM);
+    LRESULT OnSaveConfig(WPARAM, LPARAM);
     void OnTabChanged(NMHDR&);
 
     storage::DeskSettings& m_settings;

@@ -25,8 +25,9 @@ void CGlobalDlg::Bind(storage::SkinSettings& skin, storage::WallpaperSettings& w
     m_index = index;
 }
 
-void CGlobalDlg::BindThemes(storage::DeskSettings& settings, storage::SharedLists& lists)
+void CGlobalDlg::BindThemes(themes::ThemeHost& host, storage::DeskSettings& settings, storage::SharedLists& lists)
 {
+    m_host = &host;
     m_settings = &settings;
     m_lists = &lists;
 }
@@ -65,7 +66,7 @@ void CGlobalDlg::OnChooseWallpaper()
 
 storage::DesktopConfig* CGlobalDlg::ThemePartition() const
 {
-    if (!m_settings || !m_lists || m_index < 0 || static_cast<size_t>(m_index) >= m_settings->table.partitions.size())
+    if (!m_host || !m_settings || !m_lists || m_index < 0 || static_cast<size_t>(m_index) >= m_settings->table.partitions.size())
         return nullptr;
     return m_settings->table.partitions[m_index].get();
 }
@@ -73,13 +74,13 @@ storage::DesktopConfig* CGlobalDlg::ThemePartition() const
 void CGlobalDlg::OnThemeExport()
 {
     if (storage::DesktopConfig* partition = ThemePartition())
-        themes::ExportTheme(m_configWindow, *partition);
+        themes::ExportTheme(m_configWindow, *m_host, *partition);
 }
 
 void CGlobalDlg::OnThemeImport()
 {
     if (ThemePartition())
-        themes::ImportTheme(m_configWindow, *m_settings, *m_lists, m_index);
+        themes::ImportTheme(m_configWindow, *m_host, *m_settings, *m_lists, m_index);
 }
 
 } // namespace editor

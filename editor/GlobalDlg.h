@@ -5,6 +5,7 @@
 #include "storage/DeskSettings.h"
 #include "storage/DisplaySettings.h"
 #include "storage/SharedLists.h"
+#include "themes/ThemeHost.h"
 
 namespace editor {
 
@@ -12,10 +13,12 @@ class CGlobalDlg : public CPage {
 public:
     CGlobalDlg();
 
-    // The theme package actions work on the configuration window and the partition index.
+    // The theme package actions work on the partition at `index`; their boxes are owned by
+    // the configuration window.
     void Bind(storage::SkinSettings& skin, storage::WallpaperSettings& wallpaper, HWND configWindow, int index);
-    // ... and on the configuration list and shared lists the window edits and saves.
-    void BindThemes(storage::DeskSettings& settings, storage::SharedLists& lists);
+    // ... through `host`, on the configuration list and shared lists the window edits and
+    // saves.
+    void BindThemes(themes::ThemeHost& host, storage::DeskSettings& settings, storage::SharedLists& lists);
     bool IsBound() const override { return m_skin && m_wallpaper; }
 
 protected:
@@ -33,6 +36,7 @@ private:
     storage::WallpaperSettings* m_wallpaper = nullptr;
     HWND m_configWindow = nullptr;
     int m_index = -1;
+    themes::ThemeHost* m_host = nullptr;
     storage::DeskSettings* m_settings = nullptr;
     storage::SharedLists* m_lists = nullptr;
 };

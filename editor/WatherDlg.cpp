@@ -19,7 +19,7 @@ const TemplateTexts kTemplateTexts = {kNewWeatherTemplateName, "天气模版删�
 void StoreLines(const std::string& editText, std::vector<storage::TemplateLine>& lines)
 {
     lines = TemplateLinesOf(editText);
-    storage::TraceBatch trace;
+    fw::TraceBatch trace;
     for (const storage::TemplateLine& line : lines)
         trace.Add(line + "\r\n");
 }

@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 
@@ -144,14 +146,110 @@ size_t CompleteLength(std::string_view s)
     return s.size();
 }
 
+namespace {
+
+// Characters as the system converted them the first time, for every later text that holds
+// them: a call into the system costs more than the short texts of desk.ini take to copy.
+// The code page's conversion goes character by character, so a text of known characters
+// converts to what the system would give; one with any other (a byte that is no
+// character, a lead byte at the end, a character without its own bytes) goes to the
+// system whole. The first 128 characters are ASCII's.
+constexpr uint16_t kNotAsked = 0;
+constexpr uint16_t kAskSystem = 0xFFFF;
+// By lead byte (0x80 to 0xFF) and trail byte: the UTF-16 character.
+std::array<std::atomic<uint16_t>, 128 * 256> g_wideOfPair;
+// By UTF-16 character: its two bytes, lead byte high, or 0x100 and its one byte.
+std::array<std::atomic<uint16_t>, 65536> g_bytesOfWide;
+
+uint16_t WideOfPair(unsigned char lead, unsigned char trail)
+{
+    std::atomic<uint16_t>& known = g_wideOfPair[(lead - 0x80u) * 256u + trail];
+    uint16_t wide = known.load(std::memory_order_relaxed);
+    if (wide == kNotAsked) {
+        const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+        wchar_t out[2];
+        const int n = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, pair, 2, out, 2);
+        wide = n == 1 && out[0] != kNotAsked && out[0] != kAskSystem ? static_cast<uint16_t>(out[0]) : kAskSystem;
+        known.store(wide, std::memory_order_relaxed);
+    }
+    return wide;
+}
+
+uint16_t BytesOfWide(wchar_t c)
+{
+    std::atomic<uint16_t>& known = g_bytesOfWide[static_cast<uint16_t>(c)];
+    uint16_t bytes = known.load(std::memory_order_relaxed);
+    if (bytes == kNotAsked) {
+        bytes = kAskSystem;
+        const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+        char out[2];
+        BOOL usedDefault = FALSE;
+        const int n = surrogate ? 0 : WideCharToMultiByte(kCodePage, 0, &c, 1, out, 2, nullptr, &usedDefault);
+        if (!usedDefault && n == 1 && static_cast<unsigned char>(out[0]) >= 0x80)
+            bytes = static_cast<uint16_t>(0x100 | static_cast<unsigned char>(out[0]));
+        else if (!usedDefault && n == 2)
+            bytes = static_cast<uint16_t>((static_cast<unsigned char>(out[0]) << 8) | static_cast<unsigned char>(out[1]));
+        known.store(bytes, std::memory_order_relaxed);
+    }
+    return bytes;
+}
+
+// `s` into `out` (room for s.size() characters) by the known characters; the number
+// written, or -1 when the system must convert it.
+int WidenKnown(std::string_view s, wchar_t* out)
+{
+    const std::array<bool, 256>& lead = LeadBytes();
+    int n = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            out[n++] = b;
+            continue;
+        }
+        if (i + 1 == s.size() || !lead[b])
+            return -1;
+        const uint16_t wide = WideOfPair(b, static_cast<unsigned char>(s[++i]));
+        if (wide == kAskSystem)
+            return -1;
+        out[n++] = static_cast<wchar_t>(wide);
+    }
+    return n;
+}
+
+// `s` into `out` (room for 2 * s.size() bytes); the number written, or -1.
+int NarrowKnown(std::wstring_view s, char* out)
+{
+    int n = 0;
+    for (wchar_t c : s) {
+        if (c < 0x80) {
+            out[n++] = static_cast<char>(c);
+            continue;
+        }
+        const uint16_t bytes = BytesOfWide(c);
+        if (bytes == kAskSystem)
+            return -1;
+        if (bytes >> 8 > 1)
+            out[n++] = static_cast<char>(bytes >> 8);
+        out[n++] = static_cast<char>(bytes & 0xFF);
+    }
+    return n;
+}
+
+} // namespace
+
+int WidenBuffer(std::string_view s, wchar_t* out)
+{
+    const int known = WidenKnown(s, out);
+    if (known >= 0)
+        return known;
+    return MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), out, static_cast<int>(s.size()));
+}
+
 void WidenInto(std::string_view s, std::wstring& wide)
 {
     // No character of the code page gives more UTF-16 units than it has bytes.
     wide.resize(s.size());
-    const int n = s.empty() ? 0
-                            : MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), &wide[0],
-                                                  static_cast<int>(s.size()));
-    wide.resize(static_cast<size_t>(n));
+    wide.resize(static_cast<size_t>(WidenBuffer(s, wide.data())));
 }
 
 std::wstring Widen(const std::string& s)
@@ -165,17 +263,20 @@ std::string Narrow(std::wstring_view s)
 {
     if (s.empty())
         return std::string();
-    const int size = static_cast<int>(s.size());
-    // Most texts are short: converted once into a buffer that holds any text of their
-    // length, as no character takes more than two bytes.
+    // No character takes more than two bytes.
     char shortText[256];
-    if (s.size() <= sizeof shortText / 2) {
-        const int n = WideCharToMultiByte(kCodePage, 0, s.data(), size, shortText, sizeof shortText, nullptr, nullptr);
+    const bool isShort = s.size() <= sizeof shortText / 2;
+    std::string narrow;
+    if (!isShort)
+        narrow.resize(2 * s.size());
+    char* out = isShort ? shortText : &narrow[0];
+    int n = NarrowKnown(s, out);
+    if (n < 0)
+        n = WideCharToMultiByte(kCodePage, 0, s.data(), static_cast<int>(s.size()), out, static_cast<int>(2 * s.size()),
+                                nullptr, nullptr);
+    if (isShort)
         return std::string(shortText, static_cast<size_t>(n));
-    }
-    const int n = WideCharToMultiByte(kCodePage, 0, s.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string narrow(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(kCodePage, 0, s.data(), size, &narrow[0], n, nullptr, nullptr);
+    narrow.resize(static_cast<size_t>(n));
     return narrow;
 }
 

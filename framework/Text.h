@@ -38,5 +38,7 @@ std::wstring Widen(const std::string& s);
 std::string Narrow(std::wstring_view s);
 // Widen into a buffer the caller keeps, for paths that convert many short texts.
 void WidenInto(std::string_view s, std::wstring& wide);
+// Widen into `out`, which has room for s.size() characters; the number written.
+int WidenBuffer(std::string_view s, wchar_t* out);
 
 } // namespace text

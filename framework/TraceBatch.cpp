@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-namespace storage {
+namespace fw {
 
 namespace {
 
-// fw::Trace formats into 4096 characters, the last one the terminating NUL.
+// Trace formats into 4096 characters, the last one the terminating NUL.
 constexpr size_t kTraceCapacity = 4095;
 
 } // namespace
@@ -25,8 +25,8 @@ void TraceBatch::Flush()
 {
     if (pending_.empty())
         return;
-    fw::Trace("%s", pending_.c_str());
+    Trace("%s", pending_.c_str());
     pending_.clear();
 }
 
-} // namespace storage
+} // namespace fw

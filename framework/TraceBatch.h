@@ -4,7 +4,7 @@
 // text the debugger receives is the same as with one call per piece.
 #include <string>
 
-namespace storage {
+namespace fw {
 
 class TraceBatch {
 public:
@@ -21,4 +21,4 @@ private:
     std::string pending_;
 };
 
-} // namespace storage
+} // namespace fw

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 #include <memory_resource>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -25,12 +27,68 @@
 //
 // A file of a few hundred partitions has thousands of sections and over ten thousand keys,
 // and under Wine each heap allocation costs about 0.1-0.2 us: the tree's nodes, names and
-// values therefore come from a pool of the document's own, which takes memory from the
-// heap in large blocks, reuses what the tree frees, and gives it all back at once.
+// values therefore come from a pool of the document's own, which takes memory in large
+// blocks, reuses what the tree frees, and gives it all back at once. Wine's heap hands
+// freed memory of that size back to the system, and the next document then touches it
+// page by page anew (about 3 us a page, a millisecond per document of that size): the
+// blocks are kept for the next document instead, up to kKeptBytes.
 
 namespace ini {
 
 namespace {
+
+constexpr size_t kKeptBytes = 16 * 1024 * 1024;
+
+// The blocks the documents gave back, by size and alignment, for the next document to take
+// again. One for the process, not one per thread: a thread's object with a destructor
+// would keep a library that holds it (desk.dll) loaded.
+class KeptBlocks : public std::pmr::memory_resource {
+public:
+    ~KeptBlocks() override
+    {
+        for (auto& [shape, blocks] : kept_)
+            for (void* block : blocks)
+                ::operator delete(block, std::align_val_t(shape.second));
+    }
+
+private:
+    using Shape = std::pair<size_t, size_t>; // bytes, alignment
+
+    void* do_allocate(size_t bytes, size_t alignment) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        auto found = kept_.find({bytes, alignment});
+        if (found == kept_.end() || found->second.empty())
+            return ::operator new(bytes, std::align_val_t(alignment));
+        void* block = found->second.back();
+        found->second.pop_back();
+        keptBytes_ -= bytes;
+        return block;
+    }
+
+    void do_deallocate(void* block, size_t bytes, size_t alignment) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (keptBytes_ + bytes > kKeptBytes) {
+            ::operator delete(block, std::align_val_t(alignment));
+            return;
+        }
+        kept_[{bytes, alignment}].push_back(block);
+        keptBytes_ += bytes;
+    }
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::mutex mutex_;
+    std::map<Shape, std::vector<void*>> kept_;
+    size_t keptBytes_ = 0;
+};
+
+std::pmr::memory_resource* Blocks()
+{
+    static KeptBlocks blocks;
+    return &blocks;
+}
 
 using Text = std::pmr::wstring;
 using Memory = std::pmr::polymorphic_allocator<char>;
@@ -70,7 +128,7 @@ Key NewKey(std::wstring_view name, const Memory& memory)
 
 struct IniDocument::Impl {
     // First, so that it outlives everything that lives in it.
-    std::pmr::unsynchronized_pool_resource pool;
+    std::pmr::unsynchronized_pool_resource pool{Blocks()};
     Memory memory{&pool};
     SectionList sections{memory};
     std::pmr::unordered_map<Text, std::pmr::vector<SectionIt>> index{memory};
@@ -122,7 +180,7 @@ struct IniDocument::Impl {
 
     void Parse(const std::string& bytes);
     void Reindex();
-    std::wstring Serialize() const;
+    Text Serialize() const;
     std::string Bytes() const { return ini::EncodeFile(Serialize(), encoding); }
 
     SectionIt AppendSection(std::wstring_view name);
@@ -154,7 +212,8 @@ void IniDocument::Impl::Parse(const std::string& bytes)
     sections.clear();
     index.clear();
     regular = true;
-    const std::wstring text = ini::DecodeFile(bytes, &encoding);
+    Text text(memory);
+    ini::DecodeFile(bytes, &encoding, text);
     if (bytes.empty())
         return;
     if (text.find(L'\0') != std::wstring::npos)
@@ -204,7 +263,7 @@ void IniDocument::Impl::Reindex()
     }
 }
 
-std::wstring IniDocument::Impl::Serialize() const
+Text IniDocument::Impl::Serialize() const
 {
     size_t size = 0;
     for (const Section& s : sections) {
@@ -214,7 +273,7 @@ std::wstring IniDocument::Impl::Serialize() const
     }
     const Section* raw = hasRawSection ? &*rawSection : nullptr;
     const Key* rawK = hasRawKey ? &*rawKey : nullptr;
-    std::wstring text;
+    Text text(memory);
     text.reserve(size);
     for (const Section& s : sections) {
         const Text& name = &s == raw ? rawSectionName : s.name;
@@ -410,7 +469,7 @@ void IniDocument::Impl::Settle()
 
     ini::Line keyLine;
     bool rewriteKey = false;
-    if (hasWrittenKey) {
+    if (hasWrittenKey && !ini::ParsesBackUnchanged(writtenKey->name, writtenKey->value)) {
         Section& s = *writtenKeySection;
         lineText.assign(writtenKey->name);
         lineText += L'=';
@@ -508,11 +567,11 @@ IniDocument& IniDocument::operator=(const IniDocument& other)
     return *this;
 }
 
-IniDocument IniDocument::FromBytes(const std::string& bytes)
+IniDocument IniDocument::FromBytes(std::string bytes)
 {
     IniDocument document;
     document.impl_->Parse(bytes);
-    document.impl_->original = bytes;
+    document.impl_->original = std::move(bytes);
     return document;
 }
 

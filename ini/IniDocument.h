@@ -19,7 +19,7 @@ public:
     IniDocument(const IniDocument&);
     IniDocument& operator=(const IniDocument&);
 
-    static IniDocument FromBytes(const std::string& bytes);
+    static IniDocument FromBytes(std::string bytes);
     // The file's bytes: those it was made from until a change, then the platform's layout
     // of the whole file.
     std::string ToBytes() const;

@@ -70,7 +70,7 @@ IniDocument LoadIniFile(const std::string& path)
 {
     std::string bytes;
     ReadWholeFile(path, &bytes);
-    return IniDocument::FromBytes(bytes);
+    return IniDocument::FromBytes(std::move(bytes));
 }
 
 bool ReplaceIniFile(const std::string& path, const IniDocument& document)
@@ -102,7 +102,7 @@ IniSession::IniSession(std::string path) : path_(std::move(path))
 {
     std::string bytes;
     readable_ = ReadWholeFile(path_, &bytes) != ReadOutcome::Unreadable;
-    document_ = IniDocument::FromBytes(bytes);
+    document_ = IniDocument::FromBytes(std::move(bytes));
 }
 
 bool IniSession::Commit()

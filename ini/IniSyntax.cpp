@@ -8,18 +8,17 @@ namespace ini {
 
 namespace {
 
-std::wstring Decode(UINT codePage, const char* data, size_t size)
+void DecodeUtf8(const char* data, size_t size, std::pmr::wstring& wide)
 {
-    // Neither code page gives more UTF-16 units than it has bytes.
-    std::wstring wide(size, L'\0');
+    // No UTF-8 sequence gives more UTF-16 units than it has bytes.
+    wide.resize(size);
     const int n = size == 0 ? 0
-                            : MultiByteToWideChar(codePage, 0, data, static_cast<int>(size), &wide[0],
+                            : MultiByteToWideChar(CP_UTF8, 0, data, static_cast<int>(size), &wide[0],
                                                   static_cast<int>(size));
     wide.resize(static_cast<size_t>(n));
-    return wide;
 }
 
-std::string ToUtf8(const std::wstring& s)
+std::string ToUtf8(std::wstring_view s)
 {
     if (s.empty())
         return std::string();
@@ -60,7 +59,7 @@ Encoding DetectEncoding(const std::string& bytes, size_t* markLength)
     return Encoding::Ansi;
 }
 
-std::wstring DecodeFile(const std::string& bytes, Encoding* encoding)
+void DecodeFile(const std::string& bytes, Encoding* encoding, std::pmr::wstring& text)
 {
     size_t mark = 0;
     *encoding = DetectEncoding(bytes, &mark);
@@ -68,26 +67,27 @@ std::wstring DecodeFile(const std::string& bytes, Encoding* encoding)
     const size_t size = bytes.size() - mark;
     switch (*encoding) {
     case Encoding::Utf8:
-        return Decode(CP_UTF8, data, size);
+        DecodeUtf8(data, size, text);
+        return;
     case Encoding::Utf16Le:
-    case Encoding::Utf16Be: {
+    case Encoding::Utf16Be:
         // An odd last byte is no whole character; the platform reads past its buffer there.
-        std::wstring text(size / 2, L'\0');
+        text.resize(size / 2);
         for (size_t i = 0; i < text.size(); ++i) {
             unsigned char first = static_cast<unsigned char>(data[2 * i]);
             unsigned char second = static_cast<unsigned char>(data[2 * i + 1]);
             text[i] = *encoding == Encoding::Utf16Le ? static_cast<wchar_t>(first | (second << 8))
                                                       : static_cast<wchar_t>((first << 8) | second);
         }
-        return text;
-    }
+        return;
     case Encoding::Ansi:
         break;
     }
-    return Decode(text::kCodePage, data, size);
+    text.resize(size);
+    text.resize(static_cast<size_t>(text::WidenBuffer(std::string_view(data, size), text.data())));
 }
 
-std::string EncodeFile(const std::wstring& text, Encoding encoding)
+std::string EncodeFile(std::wstring_view text, Encoding encoding)
 {
     switch (encoding) {
     case Encoding::Utf8:
@@ -202,6 +202,16 @@ Line ParseLine(std::wstring_view text)
     line.writtenNameLength = nameEnd;
     line.name = CutAtNul(text.substr(0, nameEnd));
     return line;
+}
+
+bool ParsesBackUnchanged(std::wstring_view name, std::wstring_view value)
+{
+    if (name.empty() || name.front() == L'[' || IsBlank(name.front()) || IsBlank(name.back()))
+        return false;
+    if (name.find_first_of(std::wstring_view(L"=\0", 2)) != std::wstring_view::npos ||
+        value.find(L'\0') != std::wstring_view::npos)
+        return false;
+    return value.empty() || (!IsBlank(value.front()) && !IsBlank(value.back()));
 }
 
 } // namespace ini

@@ -14,10 +14,10 @@ enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
 // The encoding a file's first bytes announce (a UTF-8 or UTF-16 byte-order mark; anything
 // else is code page 936) and the length of that mark.
 Encoding DetectEncoding(const std::string& bytes, size_t* markLength);
-// The file's text without its byte-order mark.
-std::wstring DecodeFile(const std::string& bytes, Encoding* encoding);
+// The file's text without its byte-order mark, in place of the content of `text`.
+void DecodeFile(const std::string& bytes, Encoding* encoding, std::pmr::wstring& text);
 // The file's bytes, byte-order mark first.
-std::string EncodeFile(const std::wstring& text, Encoding encoding);
+std::string EncodeFile(std::wstring_view text, Encoding encoding);
 
 // Tab, line feed, vertical tab, form feed, carriage return, ^Z (the old DOS end of file)
 // and space; nothing else, not even the ideographic space.
@@ -44,5 +44,9 @@ struct Line {
     size_t writtenNameLength = 0;
 };
 Line ParseLine(std::wstring_view text);
+// True when the line "name=value" parses back as an entry with this name and value, its
+// whole name as written: what ParseLine would say, answered without parsing for the usual
+// names and values (a false answer means only "ask ParseLine").
+bool ParsesBackUnchanged(std::wstring_view name, std::wstring_view value);
 
 } // namespace ini

@@ -33,28 +33,6 @@ DeskIni& TheDeskIni()
     return accessor;
 }
 
-std::string DeskIni::ReadGlobal(GlobalKey key) const
-{
-    return ReadGlobalValue(ini::LoadIniFile(path_), key);
-}
-
-bool DeskIni::WriteGlobal(GlobalKey key, const std::string& value)
-{
-    return Edit(path_, [&](ini::IniDocument& doc) { WriteGlobalValue(doc, key, value); });
-}
-
-bool DeskIni::LoadAll(DeskSettings& settings)
-{
-    try {
-        const ini::IniDocument doc = ini::LoadIniFile(path_);
-        ReadGlobalSettings(doc, settings.global);
-        ReadPartitionTable(doc, settings.table, facts_);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 int DeskIni::LoadPartitions(PartitionTable& table)
 {
     try {
@@ -64,23 +42,14 @@ int DeskIni::LoadPartitions(PartitionTable& table)
     }
 }
 
-bool DeskIni::SavePartitions(const DeskSettings& settings, int index)
+bool DeskIni::SaveGlobalValues(const GlobalSettings& values)
 {
-    return Edit(path_, [&](ini::IniDocument& doc) { WritePartitionTable(doc, settings.table, index); });
+    return Edit(path_, [&](ini::IniDocument& doc) { WriteGlobalSettings(doc, values); });
 }
 
-bool DeskIni::SaveSettings(const GlobalSettings& values, const DeskSettings& settings, bool partitionsOnly,
-                           int index, int savePartitions)
+bool DeskIni::SavePartitionTable(const PartitionTable& table)
 {
-    return Edit(path_, [&](ini::IniDocument& doc) {
-        int range = index;
-        if (!partitionsOnly) {
-            WriteGlobalSettings(doc, values);
-            range = -1;
-        }
-        if (savePartitions == 1)
-            WritePartitionTable(doc, settings.table, range);
-    });
+    return Edit(path_, [&](ini::IniDocument& doc) { WritePartitionTable(doc, table, -1); });
 }
 
 bool DeskIni::writeRecordSections(const DesktopConfig& record, bool single)

@@ -15,12 +15,6 @@ namespace storage {
 // its pages and offer a test run. `saved` tells whether desk.ini was written.
 using ImportFollowUp = std::function<void(const DesktopConfig& partition, bool saved)>;
 
-// Arguments of SavePartitions and SaveSettings, named where they are passed.
-inline constexpr int kAllPartitions = -1;        // index: every partition
-inline constexpr bool kWithGlobalValues = false; // partitionsOnly: the four global values too
-inline constexpr int kWithPartitions = 1;        // savePartitions: the partitions as well
-inline constexpr int kGlobalValuesOnly = 2;      // savePartitions: the partitions stay as the file has them
-
 class DeskIni {
 public:
     DeskIni() = default;
@@ -32,33 +26,24 @@ public:
     const sys::SystemFacts& Facts() const { return facts_; }
     void SetSystemFacts(const sys::SystemFacts& facts) { facts_ = facts; }
 
-    // One value of "全局配置", its default when missing; the write reports success.
-    std::string ReadGlobal(GlobalKey key) const;
-    bool WriteGlobal(GlobalKey key, const std::string& value);
-
-    // The four global values and the partition list (appended to the table); false when
-    // reading failed.
-    bool LoadAll(DeskSettings& settings);
     // The partition list with every partition's display sections, appended to the table;
     // the size of the list afterwards, 0 when the file lists none.
     int LoadPartitions(PartitionTable& table);
-    // "智能分区" and the display sections of every partition (index < 0) or of the one at
-    // `index`.
-    bool SavePartitions(const DeskSettings& settings, int index);
-    // Unless `partitionsOnly`, the four global values from `values`, and then all
-    // partitions; the partitions only when `savePartitions` is exactly 1.
-    bool SaveSettings(const GlobalSettings& values, const DeskSettings& settings, bool partitionsOnly,
-                      int index, int savePartitions);
+    // The main window's "保存": the four values of "全局配置"; the partitions stay as the
+    // file has them.
+    bool SaveGlobalValues(const GlobalSettings& values);
+    // "智能分区" (the switch and the list) and every partition's display sections.
+    bool SavePartitionTable(const PartitionTable& table);
     // The display sections of one record, written into the file as it stands.
     bool writeRecordSections(const DesktopConfig& record, bool single);
     bool WriteSyncDirectories(const SyncDirectoryList& list);
 
     // Everything the file holds, in place of what the records and lists held before.
     bool LoadEverything(DeskSettings& settings, SharedLists& lists);
-    // The main window's reload: everything is loaded; a file without partitions gets one
+    // The main window's load: everything is loaded; a file without partitions gets one
     // default partition, one without weather or notice templates a default template that
     // every partition then names; the file is written back in normal form.
-    bool Reload(DeskSettings& settings, SharedLists& lists);
+    bool LoadAndNormalise(DeskSettings& settings, SharedLists& lists);
 
     // Writes the whole configuration as a new file that replaces the old one in one step.
     // With an export path, writes only the partition at `index` and the templates to that

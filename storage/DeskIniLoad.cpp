@@ -35,7 +35,7 @@ bool DeskIni::LoadEverything(DeskSettings& settings, SharedLists& lists)
     }
 }
 
-bool DeskIni::Reload(DeskSettings& settings, SharedLists& lists)
+bool DeskIni::LoadAndNormalise(DeskSettings& settings, SharedLists& lists)
 {
     try {
         ini::IniSession session(path_);

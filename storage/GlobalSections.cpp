@@ -6,6 +6,9 @@ namespace {
 
 const char* const kGlobalSection = "全局配置";
 
+// The keys, in the order they are written.
+enum GlobalKey { kCityKey, kCafeNameKey, kHomePageKey, kDefaultFontKey };
+
 struct KeyInfo {
     const char* name;
     const char* fallback;
@@ -32,8 +35,6 @@ auto& Field(Settings& settings, GlobalKey key)
 
 const GlobalKey kWriteOrder[] = {kCityKey, kCafeNameKey, kHomePageKey, kDefaultFontKey};
 
-} // namespace
-
 std::string ReadGlobalValue(const ini::IniDocument& doc, GlobalKey key)
 {
     return doc.Get(kGlobalSection, kKeys[key].name, kKeys[key].fallback);
@@ -43,6 +44,8 @@ void WriteGlobalValue(ini::IniDocument& doc, GlobalKey key, const std::string& v
 {
     doc.Set(kGlobalSection, kKeys[key].name, value);
 }
+
+} // namespace
 
 void ReadGlobalSettings(const ini::IniDocument& doc, GlobalSettings& settings)
 {

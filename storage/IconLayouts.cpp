@@ -27,7 +27,7 @@ bool ReadIconLayouts(const ini::IniDocument& doc, IconLayoutTable& table)
     const std::string list = doc.Get(kLayoutListSection, kGuidKey, "");
     if (list.empty())
         return false;
-    TraceBatch trace;
+    fw::TraceBatch trace;
     for (const std::string& guid : text::SplitText(list, '|')) {
         const std::string section = SectionName(kLayoutSection, guid);
         IconLayoutIndex layout;

@@ -76,7 +76,7 @@ int ReadWeatherTemplates(const ini::IniDocument& doc, WeatherTemplateList& templ
 
 int ReadNoticeTemplates(const ini::IniDocument& doc, NoticeTemplateList& templates)
 {
-    TraceBatch trace;
+    fw::TraceBatch trace;
     for (const std::string& listed : ListedGuids(doc, kNoticeListSection)) {
         const std::string section = SectionName(kNoticeSection, listed);
         std::string name = doc.Get(section, kNameKey, "");
@@ -109,7 +109,7 @@ void WriteWeatherTemplates(ini::IniDocument& doc, const WeatherTemplateList& tem
 
 void WriteNoticeTemplates(ini::IniDocument& doc, const NoticeTemplateList& templates)
 {
-    TraceBatch trace;
+    fw::TraceBatch trace;
     for (const NoticeTemplate& t : templates) {
         WriteTemplate(doc, SectionName(kNoticeSection, t.guid), t.name, t.guid, t.lines);
         trace.Add(text::Format("************公告行数：%d************\n", static_cast<int>(t.lines.size())));

@@ -2,7 +2,6 @@
 
 #include "program/ProgramFiles.h"
 #include "framework/MessageBox.h"
-#include "editor/pagekit/PageMessages.h"
 #include "framework/Text.h"
 #include "system/FileDialogs.h"
 #include "system/FileUtils.h"
@@ -36,7 +35,7 @@ void CopyPictures(const storage::DesktopConfig& partition, const std::string& pa
 
 } // namespace
 
-bool WritePackage(HWND configWindow, const storage::DesktopConfig& partition, const std::string& target)
+bool WritePackage(ThemeHost& host, const storage::DesktopConfig& partition, const std::string& target)
 {
     const std::string packet = program::ProgramPath(program::names::kPacketDir);
     if (!sys::IsDirectory(packet))
@@ -44,9 +43,7 @@ bool WritePackage(HWND configWindow, const storage::DesktopConfig& partition, co
     sys::EmptyDirectory(packet);
 
     const std::string manifest = packet + "\\" + kManifestName;
-    SendMessageA(configWindow, editor::WM_SAVE_CONFIG, reinterpret_cast<WPARAM>(manifest.c_str()), 0);
-    // The window reports nothing back: the manifest is there or the save failed.
-    bool written = sys::FileExists(manifest);
+    bool written = host.SaveSettingsTo(manifest);
     if (written) {
         CopyPictures(partition, packet);
         written = PackFolder(packet, target);
@@ -55,21 +52,21 @@ bool WritePackage(HWND configWindow, const storage::DesktopConfig& partition, co
     return written;
 }
 
-ExportResult ChooseAndWritePackage(HWND configWindow, const storage::DesktopConfig& partition)
+ExportResult ChooseAndWritePackage(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition)
 {
     std::string target;
-    if (!sys::ChooseSaveFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), target, configWindow))
+    if (!sys::ChooseSaveFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), target, owner))
         return ExportResult::kCancelled;
     if (!EndsWithExtension(target))
         target += kPackageExtension;
-    return WritePackage(configWindow, partition, target) ? ExportResult::kDone : ExportResult::kFailed;
+    return WritePackage(host, partition, target) ? ExportResult::kDone : ExportResult::kFailed;
 }
 
-void ExportTheme(HWND configWindow, const storage::DesktopConfig& partition)
+void ExportTheme(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition)
 {
-    const ExportResult result = ChooseAndWritePackage(configWindow, partition);
+    const ExportResult result = ChooseAndWritePackage(owner, host, partition);
     if (result != ExportResult::kCancelled)
-        fw::ShowMessageBox(configWindow, result == ExportResult::kDone ? kExported : kExportFailed, kExportCaption,
+        fw::ShowMessageBox(owner, result == ExportResult::kDone ? kExported : kExportFailed, kExportCaption,
                            MB_OK | MB_ICONWARNING);
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "storage/DesktopConfig.h"
+#include "themes/ThemeHost.h"
 
 #include <string>
 
@@ -10,17 +11,17 @@ namespace themes {
 
 enum class ExportResult { kCancelled, kDone, kFailed };
 
-// Writes the package `target`: the staging folder Packet is emptied, the configuration
-// window writes the partition into its manifest (the save message with the manifest's
-// path), the pictures `partition` names then are copied beside it (missing ones are left
-// out), and the folder is packed. Packet is emptied again either way. `partition` is the
-// record the window stores its pages into.
-bool WritePackage(HWND configWindow, const storage::DesktopConfig& partition, const std::string& target);
+// Writes the package `target`: the staging folder Packet is emptied, the host writes the
+// partition into its manifest, and when it says it did, the pictures `partition` names
+// then are copied beside it (missing ones are left out) and the folder is packed. Packet
+// is emptied again either way. `partition` is the record the host stores its pages into.
+bool WritePackage(ThemeHost& host, const storage::DesktopConfig& partition, const std::string& target);
 
-// The save dialog (".lyp" added when the name lacks it), then WritePackage.
-ExportResult ChooseAndWritePackage(HWND configWindow, const storage::DesktopConfig& partition);
+// The save dialog owned by `owner` (".lyp" added when the name lacks it), then
+// WritePackage.
+ExportResult ChooseAndWritePackage(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition);
 
 // The button: ChooseAndWritePackage and its result message.
-void ExportTheme(HWND configWindow, const storage::DesktopConfig& partition);
+void ExportTheme(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition);
 
 } // namespace themes

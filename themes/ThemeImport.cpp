@@ -4,7 +4,6 @@
 #include "program/Caption.h"
 #include "program/ProgramFiles.h"
 #include "program/SaveFailure.h"
-#include "editor/pagekit/PageMessages.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "system/FileDialogs.h"
@@ -52,37 +51,38 @@ int Ask(HWND owner, const std::string& question)
 
 } // namespace
 
-void ImportTheme(HWND configWindow, storage::DeskSettings& settings, storage::SharedLists& lists, int index)
+void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, storage::SharedLists& lists,
+                 int index)
 {
     if (index < 0 || static_cast<size_t>(index) >= settings.table.partitions.size())
         return;
     storage::DesktopConfig& partition = *settings.table.partitions[index];
-    if (Ask(configWindow, kAskExportFirst) == IDYES &&
-        ChooseAndWritePackage(configWindow, partition) == ExportResult::kFailed) {
+    if (Ask(owner, kAskExportFirst) == IDYES &&
+        ChooseAndWritePackage(owner, host, partition) == ExportResult::kFailed) {
         // The operator wanted the current configuration kept: nothing is overwritten.
-        fw::ShowMessageBox(configWindow, kExportFailed, kExportCaption, MB_OK | MB_ICONWARNING);
+        fw::ShowMessageBox(owner, kExportFailed, kExportCaption, MB_OK | MB_ICONWARNING);
         return;
     }
 
     std::string package;
-    if (!sys::ChooseOpenFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), package, configWindow, true))
+    if (!sys::ChooseOpenFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), package, owner, true))
         return;
     const ImportResult result = ImportPackage(package, settings, lists, index);
     if (result.status == ImportStatus::kNotSaved) {
-        program::ReportSaveFailure(configWindow);
+        program::ReportSaveFailure(owner);
         return;
     }
     if (result.status != ImportStatus::kDone) {
-        fw::ShowMessageBox(configWindow, std::string(Refusal(result.status)) + kNothingChanged, program::kCaption,
+        fw::ShowMessageBox(owner, std::string(Refusal(result.status)) + kNothingChanged, program::kCaption,
                            MB_OK | MB_ICONERROR);
         return;
     }
 
-    SendMessageA(configWindow, editor::WM_RELOAD_PAGES, 0, 0);
+    host.ReloadPages();
     if (result.skipped > 0)
-        fw::ShowMessageBox(configWindow, text::Format(kSkipped, result.skipped), program::kCaption,
+        fw::ShowMessageBox(owner, text::Format(kSkipped, result.skipped), program::kCaption,
                            MB_OK | MB_ICONEXCLAMATION);
-    if (Ask(configWindow, kAskTestRun) == IDYES)
+    if (Ask(owner, kAskTestRun) == IDYES)
         runtime::RunDesk(partition.name);
 }
 

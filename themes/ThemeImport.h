@@ -5,6 +5,7 @@
 
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
+#include "themes/ThemeHost.h"
 
 #include <string>
 
@@ -36,10 +37,10 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
                            int index);
 
 // The button: offers to export the current configuration first, asks for the package,
-// imports it (ImportPackage), has the configuration window reload its pages
-// (WM_RELOAD_PAGES), says how many entries were left out, and offers the test run. A
-// refusal says why and that nothing changed. `settings` and `lists` are the ones the
-// window edits and saves.
-void ImportTheme(HWND configWindow, storage::DeskSettings& settings, storage::SharedLists& lists, int index);
+// imports it (ImportPackage), has the host reload its pages, says how many entries were
+// left out, and offers the test run. A refusal says why and that nothing changed.
+// `settings` and `lists` are the ones the host edits and saves; `owner` owns the boxes.
+void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, storage::SharedLists& lists,
+                 int index);
 
 } // namespace themes

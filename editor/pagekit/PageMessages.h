@@ -5,15 +5,9 @@
 namespace editor {
 
 enum PageMessage : UINT {
-    // To the configuration window: store every page and write the configuration.
-    // WPARAM: the path (const char*) of the file to write, or 0 for the partition's own
-    // file, which also offers the test run. LPARAM: 0. Its number is fixed because other
-    // windows send it to the configuration window (theme export, icon page).
+    // To the configuration window: store every page, write desk.ini and offer the test
+    // run. WPARAM, LPARAM: 0. Its number is fixed because the icon page sends it too.
     WM_SAVE_CONFIG = 0x2B1A,
-
-    // To the configuration window: show its partition's record again on every page, after
-    // the theme import changed it. WPARAM, LPARAM: 0.
-    WM_RELOAD_PAGES = WM_APP + 2,
 };
 
 } // namespace editor

@@ -80,8 +80,10 @@ void PreviewPane::Render(runtime::PreviewRender render, int screenWidth, int scr
 
 void PreviewPane::OnFrame(std::unique_ptr<PreviewFrame> frame)
 {
-    if (!frame || frame->generation != m_generation)
-        return; // a newer request is on its way
+    // Frames come in the order they were asked for; one a newer request will follow is
+    // still newer than the one shown.
+    if (!frame || (m_frame && frame->generation <= m_frame->generation))
+        return;
     m_frame = std::move(frame);
     InvalidateRect(m_hwnd, nullptr, TRUE);
     if (onFrame)

@@ -31,6 +31,8 @@ public:
     void Render(runtime::PreviewRender render, int screenWidth, int screenHeight);
     // The frame shown, or null before the first.
     const PreviewFrame* Frame() const { return m_frame.get(); }
+    // The number of the last Render asked for; the frame of each carries its number.
+    unsigned Requested() const { return m_generation; }
     // The rectangle of the pane the picture of a screen of that size fills.
     RECT PictureRect(int screenWidth, int screenHeight) const;
 

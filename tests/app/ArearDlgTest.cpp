@@ -141,12 +141,12 @@ protected:
         abc.weather.size = 30;
         abc.sticker.enabled = false;
         abc.nameBar.priceList.text = "会员5元/时";
-        ASSERT_TRUE(storage::TheDeskIni().SaveSettings(written.global, written, storage::kWithGlobalValues,
-                                                             storage::kAllPartitions, storage::kWithPartitions));
+        ASSERT_TRUE(storage::TheDeskIni().SaveGlobalValues(written.global));
+        ASSERT_TRUE(storage::TheDeskIni().SavePartitionTable(written.table));
 
         initialBytes_ = ReadFileBytes(deskIni_);
-        settings_ = storage::DeskSettings();
-        ASSERT_TRUE(storage::TheDeskIni().LoadAll(settings_));
+        storage::SharedLists lists;
+        ASSERT_TRUE(storage::TheDeskIni().LoadEverything(settings_, lists));
         ASSERT_EQ(kThreePartitions, TableValue());
         boxes_.clear();
         onBox_ = nullptr;
@@ -177,7 +177,8 @@ protected:
     storage::DeskSettings Reloaded() const
     {
         storage::DeskSettings reloaded;
-        EXPECT_TRUE(storage::TheDeskIni().LoadAll(reloaded));
+        storage::SharedLists lists;
+        EXPECT_TRUE(storage::TheDeskIni().LoadEverything(reloaded, lists));
         return reloaded;
     }
 

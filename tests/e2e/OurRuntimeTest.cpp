@@ -60,8 +60,7 @@ TEST(OurRuntimeTest, TestRunRendersThePartitionAndMakesItTheWallpaper)
         }
         settings.table.partitions.back()->other.outputPath = output;
         storage::DeskIni ini(program.DeskIniPath());
-        ASSERT_TRUE(ini.SaveSettings(settings.global, settings, storage::kWithGlobalValues, storage::kAllPartitions,
-                                     storage::kWithPartitions));
+        ASSERT_TRUE(ini.SaveGlobalValues(settings.global) && ini.SavePartitionTable(settings.table));
     }
     program.Start();
     const std::vector<e2e::Line> window = program.Drive({"wait-window", e2e::kMainWindow}, 30000);

@@ -39,15 +39,15 @@ void WriteThreePartitions(const std::string& path)
     settings.table.partitions.back()->skin.skinName = kGameSkin;
     settings.table.partitions.push_back(Partition("ABC", "10.0.0.1", "10.0.0.9"));
     storage::DeskIni ini(path);
-    ASSERT_TRUE(ini.SaveSettings(settings.global, settings, storage::kWithGlobalValues, storage::kAllPartitions,
-                                 storage::kWithPartitions));
+    ASSERT_TRUE(ini.SaveGlobalValues(settings.global) && ini.SavePartitionTable(settings.table));
 }
 
 storage::DeskSettings Load(const std::string& path)
 {
     storage::DeskSettings settings;
+    storage::SharedLists lists;
     storage::DeskIni ini(path);
-    EXPECT_TRUE(ini.LoadAll(settings));
+    EXPECT_TRUE(ini.LoadEverything(settings, lists));
     return settings;
 }
 

@@ -1,6 +1,6 @@
 // The configuration window opened modally in-process on a desk.ini in a scratch program
-// directory, with the recording desk.dll: its tabs and pages, the save with and without a
-// path, a failed save, a refused text, the keys that close or do not close it, and the
+// directory, with the recording desk.dll: its tabs and pages, the save and the theme
+// actions' save to a path, a failed save, a refused text, the keys that close or do not close it, and the
 // global page's theme buttons.
 #include "tests/support/PageTestSupport.h"
 
@@ -10,6 +10,7 @@
 #include "framework/Wnd.h"
 #include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
+#include "themes/ThemeHost.h"
 #include "storage/DeskIni.h"
 #include "ini/IniFile.h"
 #include "tests/support/ModalSteps.h"
@@ -51,7 +52,7 @@ protected:
             return answer;
         });
         storage::TheDeskIni().SetPath(DeskIni());
-        ASSERT_TRUE(storage::TheDeskIni().Reload(settings_, lists_));
+        ASSERT_TRUE(storage::TheDeskIni().LoadAndNormalise(settings_, lists_));
         settings_.table.partitions[0]->name = "游戏区";
         ASSERT_TRUE(storage::TheDeskIni().saveAll(settings_, lists_, "", -1));
     }
@@ -185,17 +186,37 @@ TEST_F(ConfigWindowTest, SaveStoresEveryPageWritesDeskIniAndOffersTheTestRun)
     });
 }
 
-TEST_F(ConfigWindowTest, SaveWithAPathWritesThatFileAndAsksNothing)
+TEST_F(ConfigWindowTest, TheThemeActionsSaveToTheirFileAndReloadThePages)
 {
     const std::string before = ReadFileBytes(DeskIni());
     const std::string manifest = dir_ / "lyzmPacket.ini";
     Run({[&](editor::CArearCfgDlg& w) {
+        themes::ThemeHost& host = w;
         SetDlgItemTextA(Page(w, 2), IDC_TITLE_PRICE_TEXT, "包夜10元");
-        EXPECT_EQ(SendMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, reinterpret_cast<WPARAM>(manifest.c_str()), 0),
-                  TRUE);
+        EXPECT_TRUE(host.SaveSettingsTo(manifest));
         EXPECT_TRUE(boxes_.empty());
         EXPECT_NE(ReadFileBytes(manifest).find("包夜10元"), std::string::npos);
         EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+
+        // Refused on its page, with its message; the caller hears that nothing was written.
+        ASSERT_TRUE(DeleteFileA(manifest.c_str()));
+        SetDlgItemTextA(Page(w, 2), IDC_TITLE_NUMBER_TEXT, "$ID1|号");
+        EXPECT_FALSE(host.SaveSettingsTo(manifest));
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, "名称栏目的机号显示内容不能包含字符“|”，请修改后再保存！");
+        EXPECT_FALSE(testing_support::PathExists(manifest));
+        // A file that cannot be written is not said here: the export says it failed.
+        boxes_.clear();
+        SetDlgItemTextA(Page(w, 2), IDC_TITLE_NUMBER_TEXT, "$ID1号");
+        EXPECT_FALSE(host.SaveSettingsTo(dir_ / "没有的目录\\lyzmPacket.ini"));
+        EXPECT_TRUE(boxes_.empty());
+
+        // The import changed the record: every page shows it.
+        settings_.table.partitions[0]->nameBar.priceList.text = "导入的价格";
+        host.ReloadPages();
+        char shown[64] = {};
+        GetDlgItemTextA(Page(w, 2), IDC_TITLE_PRICE_TEXT, shown, sizeof shown);
+        EXPECT_STREQ(shown, "导入的价格");
     }});
 }
 
@@ -242,7 +263,7 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
     testing_support::ScratchDir other;
     storage::DeskSettings otherSettings;
     storage::SharedLists otherLists;
-    ASSERT_TRUE(storage::DeskIni(other / "desk.ini").Reload(otherSettings, otherLists));
+    ASSERT_TRUE(storage::DeskIni(other / "desk.ini").LoadAndNormalise(otherSettings, otherLists));
     otherSettings.table.partitions[0]->skin.styleWidth = 444;
     ASSERT_TRUE(CreateDirectoryA((other / "Packet").c_str(), nullptr));
     ASSERT_TRUE(storage::DeskIni(other / "desk.ini")
@@ -326,23 +347,29 @@ namespace {
 
 using editor_tests::PageAction;
 
-// Pumps until the preview shows a frame newer than `after` (and one that `wanted` accepts);
-// null after five seconds.
+// Dispatches what is waiting, but the steps' own thread timer, which would run the next
+// step inside this one; it comes again at its next tick.
+void PumpButSteps()
+{
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_TIMER && !msg.hwnd)
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+// Pumps until the preview shows the frame of its last request, one asked for after
+// request `after` (and one that `wanted` accepts); null after five seconds.
 const editor::PreviewFrame* WaitForFrame(editor::CArearCfgDlg& window, unsigned after,
                                          const std::function<bool(const editor::PreviewFrame&)>& wanted = {})
 {
     for (int turn = 0; turn < 500; ++turn) {
-        // Everything but the steps' own thread timer, which would run the next step inside
-        // this one; it comes again at its next tick.
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_TIMER && !msg.hwnd)
-                continue;
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
+        PumpButSteps();
         const editor::PreviewFrame* frame = window.Preview().Frame();
-        if (frame && frame->drawn && frame->generation > after && (!wanted || wanted(*frame)))
+        if (frame && frame->drawn && frame->generation > after && frame->generation == window.Preview().Requested() &&
+            (!wanted || wanted(*frame)))
             return frame;
         Sleep(10);
     }
@@ -351,8 +378,7 @@ const editor::PreviewFrame* WaitForFrame(editor::CArearCfgDlg& window, unsigned 
 
 unsigned GenerationOf(editor::CArearCfgDlg& window)
 {
-    const editor::PreviewFrame* frame = window.Preview().Frame();
-    return frame ? frame->generation : 0;
+    return window.Preview().Requested();
 }
 
 // The mean difference of two pictures of the same size, per channel, 0 to 255.

@@ -88,8 +88,7 @@ protected:
         second->name = "第二区";
         settings.table.partitions.push_back(std::move(second));
         storage::DeskIni ini(dir_ / "desk.ini");
-        ASSERT_TRUE(ini.SaveSettings(settings.global, settings, storage::kWithGlobalValues, storage::kAllPartitions,
-                                     storage::kWithPartitions));
+        ASSERT_TRUE(ini.SaveGlobalValues(settings.global) && ini.SavePartitionTable(settings.table));
     }
 };
 

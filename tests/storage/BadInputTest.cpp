@@ -53,7 +53,7 @@ void Exercise(const BadFile& bad)
     DeskIni ini(dir / "desk.ini");
     DeskSettings settings;
     SharedLists lists;
-    ASSERT_TRUE(ini.Reload(settings, lists));
+    ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
     EXPECT_EQ(settings.table.partitions.size(), bad.partitions);
     EXPECT_FALSE(lists.weatherTemplates.empty());
     EXPECT_FALSE(lists.noticeTemplates.empty());
@@ -123,7 +123,7 @@ TEST(BadInput, StrayBarsInThePartitionListLoseNoPartition)
     DeskIni ini(dir / "desk.ini");
     DeskSettings settings;
     SharedLists lists;
-    ASSERT_TRUE(ini.Reload(settings, lists));
+    ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
     ASSERT_TRUE(ini.saveAll(settings, lists, "", -1));
 
     DeskSettings saved;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 using namespace storage;
 using storage_test::FillSample;
@@ -39,44 +40,35 @@ struct Fixture {
 
 } // namespace
 
-TEST(DeskIniOperations, SaveSettingsWritesGlobalValuesAndPartitionsAsAsked)
+TEST(DeskIniOperations, EachSaveWritesWhatItNamesAndLeavesTheRest)
 {
-    struct Case {
-        bool partitionsOnly;
-        int index;
-        int savePartitions;
+    const GlobalSettings values{"新网吧", "上海市", "http://a.example/", "黑体"};
+    const struct {
+        const char* what;
+        std::function<bool(Fixture&)> save;
         bool globalsWritten;
-        int partitionsWritten; // -1: all
-        int partitionIndex;
+        bool partitionsWritten;
     } cases[] = {
-        {false, -1, 2, true, 0, 0},  // the main window's "保存"
-        {false, 1, 1, true, -1, 0},  // the reload: globals make the index -1
-        {true, 1, 1, false, 1, 1},   // one partition for a file of its own
-        {true, -1, 1, false, -1, 0}, // every partition, no globals
-        {true, 1, 0, false, 0, 0},
+        {"the main window's 保存", [&](Fixture& f) { return f.ini.SaveGlobalValues(values); }, true, false},
+        {"the partition table", [](Fixture& f) { return f.ini.SavePartitionTable(f.settings.table); }, false, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.partitionsOnly << " " << c.index << " " << c.savePartitions);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         Fixture f;
-        GlobalSettings values{"新网吧", "上海市", "http://a.example/", "黑体"};
-        ASSERT_TRUE(f.ini.SaveSettings(values, f.settings, c.partitionsOnly, c.index, c.savePartitions));
+        ASSERT_TRUE(c.save(f));
         const ini::IniDocument doc = f.File();
         EXPECT_EQ(doc.Get("全局配置", "网吧名称"), c.globalsWritten ? "新网吧" : "旧名");
         EXPECT_EQ(doc.Has("全局配置", "天气城市"), c.globalsWritten);
         const std::string table = doc.Get("分区配置", "智能分区");
         const auto& partitions = f.settings.table.partitions;
-        if (c.partitionsWritten == 0) {
-            EXPECT_EQ(table, kOddTable);
-            EXPECT_FALSE(doc.Has("Desk_" + partitions[0]->name, "皮肤设置"));
-        } else if (c.partitionsWritten == -1) {
+        if (c.partitionsWritten) {
             EXPECT_EQ(std::count(table.begin(), table.end(), '<'), 3);
-            for (const auto& p : partitions)
+            for (const auto& p : partitions) {
+                EXPECT_TRUE(doc.Has("Desk_" + p->name, "皮肤设置")) << p->name;
                 EXPECT_TRUE(doc.Has("其它功能_" + p->name, "右键菜单")) << p->name;
+            }
         } else {
-            const DesktopConfig& p = *partitions[c.partitionIndex];
-            EXPECT_EQ(table, "开|<" + p.startIp + "-" + p.endIp + ">" + p.name);
-            EXPECT_TRUE(doc.Has("Desk_" + p.name, "皮肤设置"));
-            EXPECT_FALSE(doc.Has("其它功能_" + p.name, "右键菜单"));
+            EXPECT_EQ(table, kOddTable);
             EXPECT_FALSE(doc.Has("Desk_" + partitions[0]->name, "皮肤设置"));
         }
     }
@@ -86,10 +78,10 @@ TEST(DeskIniOperations, AutoPartitionSwitchLeadsThePartitionValue)
 {
     Fixture f;
     f.settings.table.autoPartition = false;
-    ASSERT_TRUE(f.ini.SavePartitions(f.settings, kAllPartitions));
+    ASSERT_TRUE(f.ini.SavePartitionTable(f.settings.table));
     EXPECT_EQ(f.File().Get("分区配置", "智能分区").substr(0, 4), "-开|");
     f.settings.table.autoPartition = true;
-    ASSERT_TRUE(f.ini.SavePartitions(f.settings, kAllPartitions));
+    ASSERT_TRUE(f.ini.SavePartitionTable(f.settings.table));
     EXPECT_EQ(f.File().Get("分区配置", "智能分区").substr(0, 4), "开|<");
     EXPECT_EQ(f.File().Get("全局配置", "网吧名称"), "旧名");
 }
@@ -98,15 +90,22 @@ TEST(DeskIniOperations, GlobalValuesAndTheirDefaults)
 {
     ScratchDir dir;
     DeskIni ini(dir / "desk.ini");
-    EXPECT_EQ(ini.ReadGlobal(kCityKey), "北京市");
-    EXPECT_EQ(ini.ReadGlobal(kCafeNameKey), "北京市某某网吧");
-    EXPECT_EQ(ini.ReadGlobal(kHomePageKey), "");
-    EXPECT_EQ(ini.ReadGlobal(kDefaultFontKey), "微软雅黑");
-    ASSERT_TRUE(ini.WriteGlobal(kHomePageKey, "http://www.example.com/"));
-    ASSERT_TRUE(ini.WriteGlobal(kCityKey, "杭州市"));
-    EXPECT_EQ(ini.ReadGlobal(kHomePageKey), "http://www.example.com/");
+    DeskSettings settings;
+    SharedLists lists;
+    ASSERT_TRUE(ini.LoadEverything(settings, lists));
+    EXPECT_EQ(settings.global.city, "北京市");
+    EXPECT_EQ(settings.global.cafeName, "北京市某某网吧");
+    EXPECT_EQ(settings.global.homePage, "");
+    EXPECT_EQ(settings.global.defaultFont, "微软雅黑");
+    settings.global.homePage = "http://www.example.com/";
+    settings.global.city = "杭州市";
+    ASSERT_TRUE(ini.SaveGlobalValues(settings.global));
+    DeskSettings again;
+    ASSERT_TRUE(ini.LoadEverything(again, lists));
+    EXPECT_EQ(again.global.homePage, "http://www.example.com/");
     EXPECT_EQ(ini::LoadIniFile(dir / "desk.ini").SectionNames(), std::vector<std::string>{"全局配置"});
-    EXPECT_EQ(ReadFileBytes(dir / "desk.ini"), "[全局配置]\r\n主页地址=http://www.example.com/\r\n天气城市=杭州市\r\n");
+    EXPECT_EQ(ReadFileBytes(dir / "desk.ini"), "[全局配置]\r\n天气城市=杭州市\r\n网吧名称=北京市某某网吧\r\n"
+                                               "主页地址=http://www.example.com/\r\n默认字体=微软雅黑\r\n");
 }
 
 TEST(DeskIniOperations, PartitionEditorWritesTheRecordThenTheList)
@@ -115,7 +114,7 @@ TEST(DeskIniOperations, PartitionEditorWritesTheRecordThenTheList)
     auto added = storage_test::SamplePartition(9);
     ASSERT_TRUE(f.ini.writeRecordSections(*added, false));
     f.settings.table.partitions.push_back(std::move(added));
-    ASSERT_TRUE(f.ini.SavePartitions(f.settings, kAllPartitions));
+    ASSERT_TRUE(f.ini.SavePartitionTable(f.settings.table));
 
     PartitionTable table;
     EXPECT_EQ(DeskIni(f.path).LoadPartitions(table), 4);

@@ -43,7 +43,7 @@ TEST(FreshStart, WritesTheGoldenDeskIni)
     ini.SetSystemFacts(windows7);
     DeskSettings settings;
     SharedLists lists;
-    ASSERT_TRUE(ini.Reload(settings, lists));
+    ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
 
     EXPECT_EQ(settings.global.city, "北京市");
     EXPECT_EQ(settings.global.cafeName, "北京市某某网吧");
@@ -85,7 +85,7 @@ TEST(FreshStart, ReloadOfANormalFileKeepsItsBytes)
 
     DeskSettings settings;
     SharedLists lists;
-    ASSERT_TRUE(ini.Reload(settings, lists));
+    ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
     EXPECT_EQ(FirstDifferentLine(saved, ReadFileBytes(dir / "desk.ini")), "");
     EXPECT_EQ(storage_test::DifferenceOf(settings, sample), "");
     EXPECT_EQ(storage_test::DifferenceOf(lists, sampleLists), "");
@@ -100,7 +100,7 @@ TEST(FreshStart, DefaultTemplatesOnlyWhereTheFileHasNone)
     DeskIni ini(dir / "desk.ini");
     DeskSettings settings;
     SharedLists lists;
-    ASSERT_TRUE(ini.Reload(settings, lists));
+    ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
     EXPECT_TRUE(settings.table.autoPartition);
     ASSERT_EQ(settings.table.partitions.size(), 2u);
     ASSERT_EQ(lists.weatherTemplates.size(), 1u);
@@ -130,8 +130,8 @@ TEST(FreshStart, ReloadRebuildsTheListsInsteadOfAddingToThem)
 
     DeskSettings settings;
     SharedLists lists;
-    ASSERT_TRUE(ini.Reload(settings, lists));
-    ASSERT_TRUE(ini.Reload(settings, lists));
+    ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
+    ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
     EXPECT_EQ(storage_test::DifferenceOf(settings, sample), "");
     EXPECT_EQ(storage_test::DifferenceOf(lists, sampleLists), "");
 }

@@ -167,7 +167,7 @@ TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
         dialogs.answers = {IDNO, IDNO}; // no export first, no test run
         dialogs.chosen = {package};
 
-        themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
+        themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
         std::vector<std::string> said;
         for (size_t i = 1; i < dialogs.boxes.size(); ++i)
             said.push_back(dialogs.boxes[i].text);
@@ -191,7 +191,8 @@ TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
         EXPECT_EQ(1, window.reloads);
         EXPECT_EQ(storage_test::SamplePartition(2)->slogan.text, imported.slogan.text);
         storage::DeskSettings saved;
-        ASSERT_TRUE(storage::TheDeskIni().LoadAll(saved));
+        storage::SharedLists savedLists;
+        ASSERT_TRUE(storage::TheDeskIni().LoadEverything(saved, savedLists));
         EXPECT_EQ(imported.slogan.text, saved.table.partitions[0]->slogan.text);
         EXPECT_EQ("億嘰网吧", saved.global.cafeName) << "a package's desk.ini was taken";
     }

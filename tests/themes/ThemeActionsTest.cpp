@@ -98,7 +98,7 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     CreateDirectoryA((a / "Packet").c_str(), nullptr);
 
     chosen_ = {a / "主题\\夏日"};
-    themes::ExportTheme(windowA.Handle(), exported);
+    themes::ExportTheme(windowA.Handle(), windowA, exported);
     EXPECT_EQ(std::vector<std::string>{a / "Packet\\lyzmPacket.ini"}, windowA.savePaths);
     ASSERT_EQ(1u, dialogs_.size());
     EXPECT_TRUE(dialogs_[0].save);
@@ -128,7 +128,7 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     dialogs_.clear();
     answers_ = {IDNO, IDYES};
     chosen_ = {package};
-    themes::ImportTheme(windowB.Handle(), b.settings, b.lists, 1);
+    themes::ImportTheme(windowB.Handle(), windowB, b.settings, b.lists, 1);
 
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(0, kAskExportFirst, kCaption, kQuestion, windowB.Handle());
@@ -178,12 +178,12 @@ TEST_F(ThemeActionsTest, ExportGivesThePackageItsExtension)
     for (const auto& [chosen, written] : cases) {
         DeleteFileA((cafe.program / written).c_str());
         chosen_ = {cafe.program / chosen};
-        EXPECT_EQ(themes::ExportResult::kDone, themes::ChooseAndWritePackage(window.Handle(), *cafe.settings.table.partitions[0]));
+        EXPECT_EQ(themes::ExportResult::kDone, themes::ChooseAndWritePackage(window.Handle(), window, *cafe.settings.table.partitions[0]));
         EXPECT_TRUE(PathExists(cafe.program / written)) << chosen;
     }
     // Cancelled: nothing is saved, written or said.
     const size_t saves = window.savePaths.size();
-    themes::ExportTheme(window.Handle(), *cafe.settings.table.partitions[0]);
+    themes::ExportTheme(window.Handle(), window, *cafe.settings.table.partitions[0]);
     EXPECT_EQ(saves, window.savePaths.size());
     EXPECT_TRUE(boxes_.empty());
 }
@@ -195,20 +195,26 @@ TEST_F(ThemeActionsTest, AFailedExportSaysSoAndLeavesNoPackage)
     storage::DesktopConfig& partition = *cafe.settings.table.partitions[0];
     FakeConfigWindow window(cafe.settings, cafe.lists, 0);
     FakeConfigWindow savesNothing(cafe.settings, cafe.lists, 7); // no partition 7 to write
+    // The manifest is there, but the window says the save failed: its answer counts, not
+    // the file.
+    FakeConfigWindow saysItFailed(cafe.settings, cafe.lists, 0);
+    saysItFailed.answer = false;
     const struct {
         const char* what;
-        HWND window;
+        FakeConfigWindow& window;
         std::string target;
     } cases[] = {
-        {"no manifest written", savesNothing.Handle(), cafe.program / "主题\\a.lyp"},
-        {"a target folder that does not exist", window.Handle(), cafe.program / "没有的目录\\a.lyp"},
+        {"no manifest written", savesNothing, cafe.program / "主题\\a.lyp"},
+        {"a manifest written, the save said to have failed", saysItFailed, cafe.program / "主题\\b.lyp"},
+        {"a target folder that does not exist", window, cafe.program / "没有的目录\\a.lyp"},
     };
     for (const auto& c : cases) {
         boxes_.clear();
         chosen_ = {c.target};
-        themes::ExportTheme(c.window, partition);
+        themes::ExportTheme(c.window.Handle(), c.window, partition);
+        EXPECT_EQ(1u, c.window.savePaths.size()) << c.what;
         ASSERT_EQ(1u, boxes_.size()) << c.what;
-        ExpectBox(0, "主题包导出失败！", "提示", MB_OK | MB_ICONWARNING, c.window);
+        ExpectBox(0, "主题包导出失败！", "提示", MB_OK | MB_ICONWARNING, c.window.Handle());
         EXPECT_FALSE(PathExists(c.target)) << c.what;
         EXPECT_EQ(0u, themes_test::TakeSnapshot(cafe.program / "Packet\\").size()) << c.what;
     }
@@ -223,7 +229,7 @@ TEST_F(ThemeActionsTest, ImportCanExportTheCurrentConfigurationFirst)
 
     answers_ = {IDYES, IDNO, IDNO};
     chosen_ = {cafe.program / "主题\\备份", package};
-    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
+    themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
     ASSERT_EQ(2u, dialogs_.size());
     EXPECT_TRUE(dialogs_[0].save);
     EXPECT_FALSE(dialogs_[1].save);
@@ -247,7 +253,7 @@ TEST_F(ThemeActionsTest, ImportStopsWhenTheExportBeforeItFails)
     const std::string package = MakePackage(cafe.program / "新.lyp");
     answers_ = {IDYES};
     chosen_ = {cafe.program / "没有的目录\\备份", package};
-    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
+    themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "主题包导出失败！", "提示", MB_OK | MB_ICONWARNING, window.Handle());
     EXPECT_EQ(1u, dialogs_.size()) << "the package was asked for after the failed export";
@@ -261,7 +267,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     WriteFileBytes(cafe.program / "假的.lyp", "[分区配置]\r\n");
     answers_ = {IDNO};
     chosen_ = {cafe.program / "假的.lyp"};
-    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
+    themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "所选文件不是有效的主题包。\r\n主题未导入，现有的设置和图片均未改变。", kCaption,
               MB_OK | MB_ICONERROR, window.Handle());
@@ -275,7 +281,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     boxes_.clear();
     answers_ = {IDNO};
     chosen_ = {package};
-    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
+    themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
     CloseHandle(reader);
     ASSERT_EQ(2u, boxes_.size());
     ExpectBox(1, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。", kCaption, MB_OK | MB_ICONERROR,
@@ -286,7 +292,7 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     // No package chosen: nothing more is asked.
     boxes_.clear();
     answers_ = {IDNO};
-    themes::ImportTheme(window.Handle(), cafe.settings, cafe.lists, 0);
+    themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
     EXPECT_EQ(1u, boxes_.size());
     cafe.ExpectUnchanged();
 }

@@ -4,7 +4,6 @@
 #include <zlib.h>
 
 #include "program/ProgramFiles.h"
-#include "editor/pagekit/PageMessages.h"
 #include "framework/Text.h"
 #include "storage/DeskIni.h"
 #include "tests/support/RecordsEqual.h"
@@ -201,7 +200,7 @@ FakeConfigWindow::FakeConfigWindow(storage::DeskSettings& settings, storage::Sha
     : settings_(settings), lists_(lists), index_(index)
 {
     WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = Procedure;
+    windowClass.lpfnWndProc = DefWindowProcA;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kFakeWindowClass;
     RegisterClassA(&windowClass); // fails harmlessly when registered by an earlier test
@@ -209,7 +208,6 @@ FakeConfigWindow::FakeConfigWindow(storage::DeskSettings& settings, storage::Sha
                             GetModuleHandleA(nullptr), nullptr);
     if (!hwnd_)
         throw std::runtime_error("cannot create the configuration window's stand-in");
-    SetWindowLongPtrA(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 FakeConfigWindow::~FakeConfigWindow()
@@ -217,22 +215,13 @@ FakeConfigWindow::~FakeConfigWindow()
     DestroyWindow(hwnd_);
 }
 
-LRESULT CALLBACK FakeConfigWindow::Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+bool FakeConfigWindow::SaveSettingsTo(const std::string& path)
 {
-    auto* self = reinterpret_cast<FakeConfigWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    if (self && message == editor::WM_SAVE_CONFIG) {
-        const std::string path = wParam ? reinterpret_cast<const char*>(wParam) : "";
-        self->savePaths.push_back(path);
-        if (self->beforeSave)
-            self->beforeSave();
-        storage::TheDeskIni().saveAll(self->settings_, self->lists_, path, path.empty() ? -1 : self->index_);
-        return 0;
-    }
-    if (self && message == editor::WM_RELOAD_PAGES) {
-        ++self->reloads;
-        return 0;
-    }
-    return DefWindowProcA(hwnd, message, wParam, lParam);
+    savePaths.push_back(path);
+    if (beforeSave)
+        beforeSave();
+    const bool written = storage::TheDeskIni().saveAll(settings_, lists_, path, index_);
+    return answer.value_or(written);
 }
 
 std::string SampleManifest()

@@ -9,10 +9,12 @@
 #include "storage/DeskSettings.h"
 #include "storage/SharedLists.h"
 #include "tests/support/Scratch.h"
+#include "themes/ThemeHost.h"
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,22 +77,26 @@ private:
     std::string dir_;
 };
 
-// Stands in for the configuration window: the save message writes the whole
-// configuration (with a path, that file with the partition at `index` only), and the
-// reload message is counted.
-class FakeConfigWindow {
+// Stands in for the configuration window: a window to own the boxes and dialogs, and the
+// host whose save writes the file it is given with the partition at `index` only, and
+// answers whether it did; reloads are counted.
+class FakeConfigWindow : public themes::ThemeHost {
 public:
     FakeConfigWindow(storage::DeskSettings& settings, storage::SharedLists& lists, int index);
     ~FakeConfigWindow();
     HWND Handle() const { return hwnd_; }
 
-    std::vector<std::string> savePaths;    // every save message's path ("" for none)
+    bool SaveSettingsTo(const std::string& path) override;
+    void ReloadPages() override { ++reloads; }
+
+    std::vector<std::string> savePaths;    // every save's path
     int reloads = 0;
     // Runs before each save, as the pages storing their controls would.
     std::function<void()> beforeSave;
+    // When set, what every save answers, whatever it wrote.
+    std::optional<bool> answer;
 
 private:
-    static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     storage::DeskSettings& settings_;
     storage::SharedLists& lists_;
     int index_;
