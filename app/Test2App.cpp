@@ -44,6 +44,7 @@ BOOL CTest2App::RunConfiguration()
     m_pMainWnd = &mainWindow;
     mainWindow.DoModal(nullptr);
     m_pMainWnd = nullptr;
+    runtime::WaitForDeskRuns();
     return FALSE;
 }
 
