@@ -118,24 +118,12 @@ void WaitForDeskRuns()
     if (!last)
         return;
     // A run may send to this thread's windows (the runtime tells every window that the
-    // wallpaper changed): their messages are handled while waiting.
-    bool quit = false;
-    WPARAM quitCode = 0;
-    while (MsgWaitForMultipleObjects(1, &last, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+    // wallpaper changed): sent messages are answered while waiting, posted ones wait.
+    while (MsgWaitForMultipleObjects(1, &last, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
         MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-            if (message.message == WM_QUIT) {
-                quit = true;
-                quitCode = message.wParam;
-                continue;
-            }
-            TranslateMessage(&message);
-            DispatchMessageA(&message);
-        }
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
     CloseHandle(last);
-    if (quit)
-        PostQuitMessage(static_cast<int>(quitCode));
 }
 
 bool StartPaperCenter()

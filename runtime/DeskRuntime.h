@@ -21,8 +21,9 @@ enum RuntimeMessage : UINT {
 // be started: nothing is called and nothing posted.
 bool StartRunDesk(HWND owner, const std::string& partitionName);
 
-// Returns once every test run started so far has ended, handling this thread's messages
-// meanwhile. The program waits so before it ends, so that no run is cut off.
+// Returns once every test run started so far has ended, answering the messages sent to this
+// thread's windows meanwhile (posted ones stay queued). The program waits so before it
+// ends, so that no run is cut off.
 void WaitForDeskRuns();
 
 // Calls StartPaperCenter(0) and keeps desk.dll loaded: the windows it opens live on in
