@@ -46,7 +46,11 @@ StartupUpdateResult RunStartupUpdate()
         return StartupUpdateResult::kNothingToUpdate;
     if (fw::ShowMessageBox(nullptr, kUpdateQuestion, program::kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return StartupUpdateResult::kDeclined;
+    return HandOverToUpdater(renew.addresses);
+}
 
+StartupUpdateResult HandOverToUpdater(const std::vector<std::string>& addresses)
+{
     const std::string updateDir = program::ProgramPath(program::names::kUpdateDir);
     if (!sys::IsDirectory(updateDir))
         sys::CreateDir(updateDir);
@@ -58,7 +62,7 @@ StartupUpdateResult RunStartupUpdate()
     }
     const std::string copy = updateDir + program::names::kUpdaterCopy;
     CopyFileA(updater.c_str(), copy.c_str(), FALSE);
-    StartUpdater(copy, renew.addresses);
+    StartUpdater(copy, addresses);
     return StartupUpdateResult::kEndProcess;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/StartupUpdate.h"
 #include "app/Test2Dlg.h"
+#include "app/UnfinishedRenewal.h"
 #include "runtime/DeskRuntime.h"
 
 #include <windows.h>
@@ -32,8 +33,10 @@ BOOL CTest2App::RunConfiguration()
 {
     SetRegistryKey("应用程序向导生成的本地应用程序");
 
-    // The operator accepted an update and the updater has been started (or is missing):
-    // this program must not keep its files open.
+    // The updater has been started to complete a renewal or for an update the operator
+    // accepted (or it is missing): this program must not keep its files open.
+    if (HandOverUnfinishedRenewal() == StartupUpdateResult::kEndProcess)
+        ExitProcess(0);
     if (RunStartupUpdate() == StartupUpdateResult::kEndProcess)
         ExitProcess(0);
 
@@ -41,6 +44,7 @@ BOOL CTest2App::RunConfiguration()
     m_pMainWnd = &mainWindow;
     mainWindow.DoModal(nullptr);
     m_pMainWnd = nullptr;
+    runtime::WaitForDeskRuns();
     return FALSE;
 }
 

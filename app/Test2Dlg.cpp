@@ -212,7 +212,7 @@ void CTest2Dlg::OnSave()
     m_settings.global = values;
 
     if (Ask(kAskTestRun, MB_YESNO | MB_ICONQUESTION) == IDYES && CurrentIsPartition())
-        runtime::RunDesk(CurrentPartition().name);
+        runtime::StartRunDesk(m_hWnd, CurrentPartition().name);
 }
 
 void CTest2Dlg::OnAutoPartitionClicked()

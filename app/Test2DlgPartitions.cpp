@@ -114,7 +114,7 @@ void CTest2Dlg::OnApplyPartition()
         return;
     const std::string name = CurrentPartition().name;
     if (Ask(text::Format(kAskApply, name.c_str()), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        runtime::RunDesk(name);
+        runtime::StartRunDesk(m_hWnd, name);
 }
 
 void CTest2Dlg::RewriteAndReload()

@@ -242,7 +242,7 @@ LRESULT CArearCfgDlg::OnSaveConfig(WPARAM, LPARAM)
         return FALSE;
     }
     if (fw::ShowMessageBox(m_hWnd, kAskTestRun, program::kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
-        runtime::RunDesk(Config().name);
+        runtime::StartRunDesk(m_hWnd, Config().name);
     return TRUE;
 }
 

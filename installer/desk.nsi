@@ -82,6 +82,8 @@ Section "Uninstall"
   ; What the program and the updater leave in the folder as they run.
   Delete "$INSTDIR\update.ini"
   Delete "$INSTDIR\update\deskUpdate.exe"
+  Delete "$INSTDIR\update\renewal.ini"
+  Delete "$INSTDIR\update\renewal.ini.new"
   RMDir "$INSTDIR\update"
   RMDir /r "$INSTDIR\Packet"
   !insertmacro DELETE_UPDATE_LEFTOVERS

@@ -42,6 +42,7 @@ const char* const kUpdaterExe = "deskupdate.exe";
 const char* const kUpdateDir = "update";
 const char* const kUpdaterCopy = "\\deskUpdate.exe";
 const char* const kUpdateIni = "update.ini";
+const char* const kRenewalJournal = "update\\renewal.ini";
 const char* const kLocalUpdateIni = "deskupdate.ini";
 const char* const kBackgroundDir = "数据\\背景";
 const char* const kWeatherDir = "数据\\天气";

@@ -21,6 +21,7 @@ extern const char* const kUpdaterExe;     // "deskupdate.exe"
 extern const char* const kUpdateDir;      // "update"
 extern const char* const kUpdaterCopy;    // "\\deskUpdate.exe", appended to the update directory
 extern const char* const kUpdateIni;      // "update.ini"
+extern const char* const kRenewalJournal; // "update\\renewal.ini", the record of a renewal under way
 extern const char* const kLocalUpdateIni; // "deskupdate.ini"
 extern const char* const kBackgroundDir;  // "数据\\背景"
 extern const char* const kWeatherDir;     // "数据\\天气"

@@ -1,6 +1,7 @@
 #include "runtime/DeskRuntime.h"
 
-#include <windows.h>
+#include <memory>
+#include <mutex>
 
 #include "program/ProgramFiles.h"
 #include "program/Caption.h"
@@ -36,9 +37,7 @@ HMODULE LoadExport(const char* exportName, Function& function)
     return library;
 }
 
-} // namespace
-
-bool RunDesk(const std::string& partitionName)
+bool CallRunDesk(const std::string& partitionName)
 {
     RunDeskFn function;
     HMODULE library = LoadExport("RunDesk", function);
@@ -47,6 +46,84 @@ bool RunDesk(const std::string& partitionName)
     function(partitionName.c_str());
     FreeLibrary(library);
     return true;
+}
+
+// One test run, handed to its thread.
+struct Run {
+    HWND owner;
+    std::string partitionName;
+    HANDLE previous; // the thread of the run started before, or null
+};
+
+// The thread of the run started last; each run waits for the one before it.
+std::mutex& RunsMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+HANDLE& LastRun()
+{
+    static HANDLE thread = nullptr;
+    return thread;
+}
+
+HANDLE Duplicate(HANDLE handle)
+{
+    HANDLE copy = nullptr;
+    if (!handle || !DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, SYNCHRONIZE, FALSE, 0))
+        return nullptr;
+    return copy;
+}
+
+DWORD WINAPI RunThread(void* parameter)
+{
+    const std::unique_ptr<Run> run(static_cast<Run*>(parameter));
+    if (run->previous) {
+        WaitForSingleObject(run->previous, INFINITE);
+        CloseHandle(run->previous);
+    }
+    const bool called = CallRunDesk(run->partitionName);
+    if (run->owner)
+        PostMessageA(run->owner, WM_DESK_RUN_ENDED, called ? TRUE : FALSE, 0);
+    return 0;
+}
+
+} // namespace
+
+bool StartRunDesk(HWND owner, const std::string& partitionName)
+{
+    std::lock_guard<std::mutex> lock(RunsMutex());
+    auto run = std::make_unique<Run>(Run{owner, partitionName, Duplicate(LastRun())});
+    HANDLE thread = CreateThread(nullptr, 0, RunThread, run.get(), 0, nullptr);
+    if (!thread) {
+        if (run->previous)
+            CloseHandle(run->previous);
+        return false;
+    }
+    run.release();
+    if (LastRun())
+        CloseHandle(LastRun());
+    LastRun() = thread;
+    return true;
+}
+
+void WaitForDeskRuns()
+{
+    HANDLE last;
+    {
+        std::lock_guard<std::mutex> lock(RunsMutex());
+        last = Duplicate(LastRun());
+    }
+    if (!last)
+        return;
+    // A run may send to this thread's windows (the runtime tells every window that the
+    // wallpaper changed): sent messages are answered while waiting, posted ones wait.
+    while (MsgWaitForMultipleObjects(1, &last, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    CloseHandle(last);
 }
 
 bool StartPaperCenter()

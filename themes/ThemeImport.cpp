@@ -83,7 +83,7 @@ void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, s
         fw::ShowMessageBox(owner, text::Format(kSkipped, result.skipped), program::kCaption,
                            MB_OK | MB_ICONEXCLAMATION);
     if (Ask(owner, kAskTestRun) == IDYES)
-        runtime::RunDesk(partition.name);
+        runtime::StartRunDesk(owner, partition.name);
 }
 
 } // namespace themes

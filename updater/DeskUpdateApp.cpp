@@ -3,6 +3,7 @@
 #include "program/Caption.h"
 #include "framework/MessageBox.h"
 #include "updater/CommandLine.h"
+#include "updater/EndAfterStep.h"
 #include "updater/UpdateRun.h"
 #include "updater/UpdaterTexts.h"
 
@@ -18,6 +19,7 @@ BOOL CDeskUpdateApp::InitInstance()
         fw::ShowMessageBox(nullptr, texts::kNotStartedByProgram, program::kUpdateCaption, MB_OK | MB_ICONERROR);
         return FALSE;
     }
+    EndAfterStepNamedInEnvironment();
     RunUpdate(programDir, AddressesOnCommandLine(m_commandLine, modulePath));
     return FALSE;
 }

@@ -37,11 +37,11 @@ FetchResult DownloadAll(const std::string& programDir, const std::vector<FileToR
                         std::string& failedName)
 {
     for (const FileToRenew& file : files) {
-        const FetchResult result = DownloadOne(programDir + file.name + kFreshSuffix, file);
+        const FetchResult result = DownloadOne(programDir + file.name + update::kFreshSuffix, file);
         if (result != FetchResult::kFetched) {
             failedName = file.name;
             for (const FileToRenew& downloaded : files)
-                DeleteFileA((programDir + downloaded.name + kFreshSuffix).c_str());
+                DeleteFileA((programDir + downloaded.name + update::kFreshSuffix).c_str());
             return result;
         }
     }

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "update/RenewalJournal.h"
 #include "updater/RenewalPlan.h"
 
 namespace updater {
-
-// The suffix of a downloaded file beside the one it renews.
-inline constexpr char kFreshSuffix[] = ".new";
 
 enum class FetchResult {
     kFetched,        // every file is downloaded and matches its digest
@@ -18,7 +16,7 @@ enum class FetchResult {
     kDigestMismatch, // a download does not match its published digest
 };
 
-// Downloads each file to program directory + name + kFreshSuffix and checks it: SHA-256
+// Downloads each file to program directory + name + update::kFreshSuffix and checks it: SHA-256
 // when a SHA-256 digest is published, else MD5, letter case ignored. Stops at the first
 // failure, naming its file in `failedName`, and then removes every download.
 FetchResult DownloadAll(const std::string& programDir, const std::vector<FileToRenew>& files,

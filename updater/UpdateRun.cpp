@@ -1,13 +1,12 @@
 #include "updater/UpdateRun.h"
 
-#include <algorithm>
-
 #include "program/Caption.h"
 #include "program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "framework/Trace.h"
 #include "ini/IniFile.h"
+#include "update/RenewalJournal.h"
 #include "updater/Downloads.h"
 #include "updater/FileSwap.h"
 #include "updater/ProgramWait.h"
@@ -40,14 +39,38 @@ bool StartProgram(const std::string& programDir)
     return true;
 }
 
+// Completes a renewal that an earlier run was ended in, then starts the program: its files
+// are then all old or all new again.
+UpdateResult CompleteUnfinishedRenewal(const std::string& programDir)
+{
+    std::string failed;
+    UpdateResult result = UpdateResult::kUpdated;
+    switch (FinishRenewal(programDir, failed)) {
+    case SwapResult::kReplaced:
+        fw::Trace("finished the unfinished renewal\n");
+        break;
+    case SwapResult::kRestored:
+        result = Report(UpdateResult::kNotUpdated, text::Format(texts::kReplaceFailed, failed.c_str()));
+        break;
+    case SwapResult::kUnrestored:
+        return Report(UpdateResult::kFailed, text::Format(texts::kRestoreFailed, failed.c_str()));
+    }
+    if (!StartProgram(programDir))
+        return Report(UpdateResult::kFailed, texts::kRestartFailed);
+    return result;
+}
+
 } // namespace
 
 UpdateResult RunUpdate(const std::string& programDir, const std::vector<std::string>& addresses)
 {
-    if (addresses.empty())
+    const bool unfinished = update::RenewalUnfinished(programDir);
+    if (addresses.empty() && !unfinished)
         return Report(UpdateResult::kNotUpdated, texts::kNothingToUpdate);
     if (!WaitForStartingProgram(programDir + program::names::kProgramExe, kProgramEndTimeoutMs))
         return Report(UpdateResult::kNotUpdated, texts::kProgramStillRunning);
+    if (unfinished)
+        return CompleteUnfinishedRenewal(programDir);
 
     std::vector<FileToRenew> files;
     std::string refused;
@@ -64,18 +87,16 @@ UpdateResult RunUpdate(const std::string& programDir, const std::vector<std::str
         return Report(UpdateResult::kNotUpdated, text::Format(texts::kDigestMismatch, failed.c_str()));
     }
 
-    std::vector<Replacement> replacements;
+    std::vector<std::string> names;
     for (const FileToRenew& file : files)
-        replacements.push_back({programDir + file.name, programDir + file.name + kFreshSuffix});
-    const SwapResult swap = ReplaceFiles(replacements, failed);
-    const std::string failedName = failed.substr(std::min(failed.size(), programDir.size()));
-    switch (swap) {
+        names.push_back(file.name);
+    switch (ReplaceFiles(programDir, names, failed)) {
     case SwapResult::kReplaced:
         break;
     case SwapResult::kRestored:
-        return Report(UpdateResult::kNotUpdated, text::Format(texts::kReplaceFailed, failedName.c_str()));
+        return Report(UpdateResult::kNotUpdated, text::Format(texts::kReplaceFailed, failed.c_str()));
     case SwapResult::kUnrestored:
-        return Report(UpdateResult::kFailed, text::Format(texts::kRestoreFailed, failedName.c_str()));
+        return Report(UpdateResult::kFailed, text::Format(texts::kRestoreFailed, failed.c_str()));
     }
     for (const FileToRenew& file : files)
         fw::Trace("renewed %s from %s\n", file.name.c_str(), file.address.c_str());

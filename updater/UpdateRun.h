@@ -19,8 +19,10 @@ enum class UpdateResult {
 inline constexpr DWORD kProgramEndTimeoutMs = 10000;
 
 // Renews the product files in `programDir` (ending with a backslash) from `addresses`, each
-// checked against the digest that programDir + update.ini publishes for it. Every outcome
-// but success is reported with a message box without owner.
+// checked against the digest that programDir + update.ini publishes for it. A renewal that
+// an earlier run did not finish is completed instead, whatever the addresses, and the
+// program started again. Every outcome but success is reported with a message box without
+// owner.
 UpdateResult RunUpdate(const std::string& programDir, const std::vector<std::string>& addresses);
 
 } // namespace updater

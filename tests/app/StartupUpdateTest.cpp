@@ -1,6 +1,9 @@
 #include "app/StartupUpdate.h"
+#include "app/UnfinishedRenewal.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "tests/support/UpdateFixture.h"
 #include "program/ProgramFiles.h"
@@ -127,6 +130,30 @@ TEST_F(StartupUpdateTest, MissingUpdaterIsReportedAndEndsTheProgram)
     EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONWARNING), boxes_[1].type);
     EXPECT_TRUE(PathExists(UpdateDir()));
     EXPECT_FALSE(PathExists(UpdaterCopy()));
+}
+
+// A renewal the updater was ended in is handed to the updater before anything else, with
+// no addresses (the updater completes what its record says); without one, what a download
+// cut short left beside the product files goes, and start-up goes on.
+TEST_F(StartupUpdateTest, AnUnfinishedRenewalGoesToTheUpdaterAndLeftoverDownloadsGo)
+{
+    InstallProductFiles();
+    const std::map<std::string, std::string> installed = testing_support::ListTree(ProgramDir());
+    for (const char* name : {"desk.dll.new", "配置程序.exe.new", "deskupdate.exe.new"})
+        WriteFileBytes(ProgramDir() + name, "half a download");
+    ASSERT_TRUE(CreateDirectoryA(UpdateDir().c_str(), nullptr));
+    WriteFileBytes(UpdateDir() + "\\renewal.ini.new", "[renewal]\r\nUndo");
+    EXPECT_EQ(StartupUpdateResult::kNothingToUpdate, app::HandOverUnfinishedRenewal());
+    std::map<std::string, std::string> expected = installed;
+    expected["update"] = "<dir>";
+    EXPECT_EQ(expected, testing_support::ListTree(ProgramDir()));
+
+    WriteFileBytes(ProgramDir() + "desk.dll.new", "the new desk.dll");
+    WriteFileBytes(UpdateDir() + "\\renewal.ini", "[renewal]\r\nUndoing=0\r\n[desk.dll]\r\nOld=1\r\n");
+    EXPECT_EQ(StartupUpdateResult::kEndProcess, app::HandOverUnfinishedRenewal());
+    EXPECT_EQ(UpdaterCopy() + "\t" + UpdaterCopy() + " \r\n", WaitForLog(UpdateDir() + "\\" + kLogName));
+    EXPECT_EQ("the new desk.dll", ReadFileBytes(ProgramDir() + "desk.dll.new")) << "only the updater may use it";
+    EXPECT_TRUE(boxes_.empty());
 }
 
 } // namespace

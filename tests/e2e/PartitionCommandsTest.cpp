@@ -233,4 +233,32 @@ TEST_F(PartitionCommandsTest, TestRunReachesTheRuntimeWithThePartitionsName)
     EXPECT_EQ(before, program_.DeskIniBytes());
 }
 
+// The runtime's work runs beside the window: while desk.dll is inside RunDesk the main
+// window answers, and a program closed meanwhile lets the run finish before it ends.
+TEST_F(PartitionCommandsTest, TheWindowAnswersWhileTheRuntimeRuns)
+{
+    HANDLE hold = CreateEventA(nullptr, TRUE, FALSE, "RecordingDeskHold");
+    ASSERT_NE(nullptr, hold);
+    program_.Drive({"select-row", main_, "1006", "1"});
+    program_.Drive({"command", main_, "32784"});
+    AnswerBox("yes");
+    std::string calls;
+    for (int i = 0; i < 50 && (calls = program_.RuntimeCalls()).empty(); ++i)
+        Sleep(100);
+    ASSERT_EQ("RunDesk\t游戏区\r\n", calls) << "the runtime was not called";
+
+    HWND window = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::stoul(main_, nullptr, 16)));
+    DWORD_PTR result = 0;
+    EXPECT_NE(0, SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result))
+        << "the main window did not answer while the runtime ran";
+    program_.Drive({"close", main_});
+    main_.clear();
+    DWORD exitCode = 1;
+    EXPECT_FALSE(program_.WaitForExit(500, exitCode)) << "the program ended before its test run";
+    SetEvent(hold);
+    EXPECT_TRUE(program_.WaitForExit(10000, exitCode));
+    EXPECT_EQ(0u, exitCode);
+    CloseHandle(hold);
+}
+
 } // namespace

@@ -68,6 +68,8 @@ public:
     bool AttachTo(const std::string& name, DWORD timeoutMs);
     // True with the exit code when the process ended within `ms`.
     bool WaitForExit(DWORD ms, DWORD& exitCode);
+    // Ends the process under test at once, as the task manager or a power cut would.
+    void Kill() { EndProcess(); }
 
     // Runs one ui_driver command restricted to this program's windows. A failed command
     // fails the test (with the driver's message) and gives no lines.

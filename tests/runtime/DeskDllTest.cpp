@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/MessageBox.h"
+#include "tests/support/DeskRuns.h"
 #include "tests/support/Scratch.h"
 
 namespace {
@@ -141,7 +142,7 @@ TEST_F(DeskDllTest, RunDeskRendersTheScreenIntoTheOutputPathAndSetsTheWallpaper)
     const std::string output = dir_ / "生成\\新目录\\desk.bmp";
     WriteDeskIni(output);
     const int threads = ThreadsOfThisProcess();
-    EXPECT_TRUE(runtime::RunDesk("测试区"));
+    EXPECT_TRUE(testing_support::RunDeskToEnd("测试区"));
 
     ASSERT_TRUE(PathExists(output)) << "the missing directories are created";
     const Bmp bmp(output);
@@ -161,7 +162,7 @@ TEST_F(DeskDllTest, AnOutputPathThatCannotBeWrittenFallsBackToTheTemporaryDirect
     for (const std::string& output : {dir_ / "a file\\desk.bmp", dir_ / "desk.jpg", std::string()}) {
         WriteDeskIni(output);
         DeleteFileA((dir_ / "temp\\desk.bmp").c_str());
-        EXPECT_TRUE(runtime::RunDesk("测试区"));
+        EXPECT_TRUE(testing_support::RunDeskToEnd("测试区"));
         EXPECT_TRUE(PathExists(dir_ / "temp\\desk.bmp")) << output;
         EXPECT_EQ(dir_ / "temp\\desk.bmp", Wallpaper()) << output;
     }
@@ -172,9 +173,9 @@ TEST_F(DeskDllTest, UnknownPartitionOrDamagedFileChangesNothing)
 {
     WriteDeskIni(dir_ / "desk.bmp");
     const std::string before = Wallpaper();
-    EXPECT_TRUE(runtime::RunDesk("没有的区"));
+    EXPECT_TRUE(testing_support::RunDeskToEnd("没有的区"));
     WriteFileBytes(dir_ / "desk.ini", std::string("\xff\xfe[\x01\x00]\r\n=", 10));
-    EXPECT_TRUE(runtime::RunDesk("测试区"));
+    EXPECT_TRUE(testing_support::RunDeskToEnd("测试区"));
     EXPECT_FALSE(PathExists(dir_ / "desk.bmp"));
     EXPECT_FALSE(PathExists(dir_ / "temp\\desk.bmp"));
     EXPECT_EQ(before, Wallpaper());

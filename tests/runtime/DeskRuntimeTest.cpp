@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "framework/MessageBox.h"
+#include "tests/support/DeskRuns.h"
 #include "tests/support/Scratch.h"
 
 namespace {
@@ -63,17 +67,64 @@ TEST_F(DeskRuntimeTest, RunDeskPassesTheNameByteForByteAndUnloads)
 {
     InstallLibrary("desk.dll");
     const std::string name = "網吧東區|淺";
-    EXPECT_TRUE(runtime::RunDesk(name));
+    EXPECT_TRUE(testing_support::RunDeskToEnd(name));
     EXPECT_EQ(nullptr, GetModuleHandleA("desk.dll"));
-    EXPECT_TRUE(runtime::RunDesk("分区1"));
+    EXPECT_TRUE(testing_support::RunDeskToEnd("分区1"));
     EXPECT_EQ("RunDesk\t" + name + "\r\nRunDesk\t分区1\r\n", CallLog());
     EXPECT_TRUE(boxes_.empty());
 }
 
+// While desk.dll is inside RunDesk, the window that started the run answers its messages;
+// runs started one after the other keep their order, and each tells the window its end.
+TEST_F(DeskRuntimeTest, TheWindowAnswersWhileTheRuntimeIsInsideRunDesk)
+{
+    InstallLibrary("desk.dll");
+    HANDLE hold = CreateEventA(nullptr, TRUE, FALSE, "RecordingDeskHold");
+    ASSERT_NE(nullptr, hold);
+    HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, window);
+    // From another thread, once the first run is inside RunDesk: ask the window, then let
+    // the runtime go on.
+    bool answered = false;
+    std::thread asker([&] {
+        for (int i = 0; i < 200 && CallLog().find("RunDesk\t分区1\r\n") == std::string::npos; ++i)
+            Sleep(50);
+        DWORD_PTR result = 0;
+        answered = SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+        SetEvent(hold);
+    });
+    const bool started = runtime::StartRunDesk(window, "分区1") && runtime::StartRunDesk(window, "分区2");
+
+    // This thread's message loop, as the program's window runs it, until both runs ended;
+    // a run that never ends shows as the timer.
+    constexpr UINT_PTR kGiveUp = 1;
+    SetTimer(window, kGiveUp, 20000, nullptr);
+    std::vector<WPARAM> ended;
+    MSG message;
+    while (started && ended.size() < 2 && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (message.hwnd == window && message.message == runtime::WM_DESK_RUN_ENDED)
+            ended.push_back(message.wParam);
+        else if (message.hwnd == window && message.message == WM_TIMER)
+            break;
+        else
+            DispatchMessageA(&message);
+    }
+    asker.join();
+    runtime::WaitForDeskRuns();
+    DestroyWindow(window);
+    CloseHandle(hold);
+
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(answered) << "the window did not answer while the runtime ran";
+    EXPECT_EQ((std::vector<WPARAM>{TRUE, TRUE}), ended);
+    EXPECT_EQ("RunDesk\t分区1\r\nRunDesk\t分区2\r\n", CallLog());
+    EXPECT_EQ(nullptr, GetModuleHandleA("desk.dll"));
+}
+
 TEST_F(DeskRuntimeTest, MissingLibraryShowsTheMessageOncePerCall)
 {
-    EXPECT_FALSE(runtime::RunDesk("分区1"));
-    EXPECT_FALSE(runtime::RunDesk("分区1"));
+    EXPECT_FALSE(testing_support::RunDeskToEnd("分区1"));
+    EXPECT_FALSE(testing_support::RunDeskToEnd("分区1"));
     EXPECT_FALSE(runtime::StartPaperCenter());
     ExpectMissingFileBoxes(3);
     EXPECT_EQ("", CallLog());
@@ -82,7 +133,7 @@ TEST_F(DeskRuntimeTest, MissingLibraryShowsTheMessageOncePerCall)
 TEST_F(DeskRuntimeTest, LibraryWithoutExportsShowsTheMessageAndUnloads)
 {
     InstallLibrary("exportless.dll");
-    EXPECT_FALSE(runtime::RunDesk("分区1"));
+    EXPECT_FALSE(testing_support::RunDeskToEnd("分区1"));
     EXPECT_FALSE(runtime::StartPaperCenter());
     ExpectMissingFileBoxes(2);
     EXPECT_EQ(nullptr, GetModuleHandleA("desk.dll"));

@@ -1,5 +1,6 @@
 #include "tests/support/ProgramDirProbe.h"
 
+#include "runtime/DeskRuntime.h"
 #include "tests/support/Scratch.h"
 
 #include <windows.h>
@@ -31,6 +32,8 @@ std::vector<std::string> PlatformSectionNames(const std::string& iniPath)
 
 std::string RecordedRuntimeCalls(const std::string& programDir)
 {
+    // The program's test runs in this process have all ended.
+    runtime::WaitForDeskRuns();
     return BytesOrEmpty(programDir + "desk_calls.log");
 }
 

@@ -12,7 +12,8 @@ std::string BytesOrEmpty(const std::string& path);
 std::string PlatformIniValue(const std::string& iniPath, const std::string& section, const std::string& key);
 // GetPrivateProfileSectionNamesA, in file order.
 std::vector<std::string> PlatformSectionNames(const std::string& iniPath);
-// Everything the recording desk.dll in `programDir` was called with.
+// Everything the recording desk.dll in `programDir` was called with, once the test runs
+// this process started have ended.
 std::string RecordedRuntimeCalls(const std::string& programDir);
 
 } // namespace testing_support

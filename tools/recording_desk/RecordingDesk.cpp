@@ -1,6 +1,9 @@
 // A stand-in for the desktop runtime. Each export appends one line to "desk_calls.log"
 // beside this library: the export's name, a tab, and its argument (the string's bytes
-// as passed, or the number in decimal), then CRLF. Tests read the log back.
+// as passed, or the number in decimal), then CRLF. Tests read the log back. While an event
+// named "RecordingDeskHold" exists and is not set, RunDesk waits for it after recording
+// its call (at most 30 s), as a slow runtime would, so that a test sees what its caller
+// does meanwhile.
 #include <windows.h>
 
 #include <string>
@@ -40,6 +43,11 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 __declspec(dllexport) void __cdecl RunDesk(const char* partitionName)
 {
     Record(std::string("RunDesk\t") + (partitionName ? partitionName : ""));
+    HANDLE hold = OpenEventA(SYNCHRONIZE, FALSE, "RecordingDeskHold");
+    if (hold) {
+        WaitForSingleObject(hold, 30000);
+        CloseHandle(hold);
+    }
 }
 
 // The real runtime opens its wallpaper-centre windows and posts the quit message when
