@@ -24,8 +24,6 @@ const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const char kBrokenText[] = "%s不能包含字符“|”，请修改后再保存！";
 // The pages sit below the tab headers.
 constexpr int kHeaderHeight = 20;
-// To the window itself: create the next page not created yet.
-constexpr UINT WM_CREATE_NEXT_PAGE = WM_APP + 3;
 
 CArearCfgDlg*& CurrentWindow()
 {

@@ -1,5 +1,7 @@
 #include "ConfigWindowSession.h"
 
+#include <windows.h>
+
 #include "system/SystemFacts.h"
 #include "storage/DeskIni.h"
 
@@ -63,10 +65,16 @@ std::string ConfigWindowSession::OpenConfigWindow(std::vector<std::string>& page
     if (window.size() != 1)
         return "";
     const std::string tabs = program_.Drive({"control", window[0].at(1), "1011"}).at(0).at(1);
-    pages.clear();
-    for (const Line& child : program_.Drive({"children", tabs}))
-        if (child.at(3) == "#32770")
-            pages.push_back(child.at(1));
+    // The pages not shown are made right after the window shows.
+    for (int turn = 0; turn < 100; ++turn) {
+        pages.clear();
+        for (const Line& child : program_.Drive({"children", tabs}))
+            if (child.at(3) == "#32770")
+                pages.push_back(child.at(1));
+        if (pages.size() == 8)
+            break;
+        Sleep(100);
+    }
     return window[0].at(1);
 }
 
