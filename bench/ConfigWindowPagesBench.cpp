@@ -1,5 +1,6 @@
 // The configuration window in this process with all its pages: how long it takes to open
-// (created, every page loaded, drawn and idle), to update its preview (the pages stored
+// (shown and drawn with its first page; then every other page created and the queue idle),
+// to update its preview (the pages stored
 // into a scratch record, desk.dll's drawing and the pane's paint) and to save (from the
 // save message to the test question), with 50 partitions, 200 pictures in 数据\背景, and
 // 30 weather and 30 notice templates of 13 lines. The notice page waits 10 ms after each
@@ -59,8 +60,8 @@ std::string MakeProgramDir()
 }
 
 struct Round {
-    double opened = 0;  // the window created and every page loaded
-    double drawn = 0;   // drawn and idle
+    double opened = 0;  // shown and drawn with the page it shows
+    double drawn = 0;   // every page created, the queue idle
     double preview = 0; // one preview update, the fastest of five
     double save = 0;    // save message to the test question
     double noticeStore = 0;
@@ -79,7 +80,7 @@ struct Bench {
 Bench* g_bench = nullptr;
 
 // The owner of the window: the modal loop tells it when the queue is empty, after the
-// window and its visible page are drawn.
+// window is drawn and every page created.
 LRESULT CALLBACK OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_ENTERIDLE && g_bench && g_bench->window && !g_bench->idleSeen) {
@@ -200,7 +201,8 @@ int main(int argc, char** argv)
     std::printf("50 partitions, 200 background pictures, 30 weather and 30 notice templates of 13 lines; "
                 "median of %d rounds\n",
                 rounds);
-    std::printf("open: pages loaded %.1f ms, window drawn %.1f ms\n", median(&Round::opened), median(&Round::drawn));
+    std::printf("open: shown and drawn %.1f ms, every page created and idle %.1f ms\n", median(&Round::opened),
+                median(&Round::drawn));
     std::printf("preview update (store, draw, paint): %.1f ms\n", median(&Round::preview));
     std::printf("save to the question: %.1f ms, of which the notice page's store %.1f ms (its 13 waits of 10 ms); "
                 "the rest %.1f ms\n",
