@@ -1,6 +1,6 @@
 #include "framework/Text.h"
 
-#include <windows.h>
+#include "framework/TextCalls.h"
 
 #include <array>
 #include <atomic>
@@ -90,10 +90,7 @@ std::string JoinText(const std::vector<std::string>& pieces, char delimiter)
 
 bool EqualsIgnoreCase(const std::string& a, const std::string& b)
 {
-    // The system locale is the one the ANSI code page belongs to; lstrcmpiA would use the
-    // user's locale instead, which need not match the bytes' code page.
-    return CompareStringA(LOCALE_SYSTEM_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
-                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
+    return calls::AnsiEqualIgnoringCase(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()));
 }
 
 std::string Format(const char* format, ...)
@@ -124,7 +121,7 @@ const std::array<bool, 256>& LeadBytes()
     static const std::array<bool, 256> lead = [] {
         std::array<bool, 256> table{};
         for (size_t b = 0; b < table.size(); ++b)
-            table[b] = IsDBCSLeadByteEx(kCodePage, static_cast<BYTE>(b)) != FALSE;
+            table[b] = calls::IsLeadByte936(static_cast<unsigned char>(b));
         return table;
     }();
     return lead;
@@ -168,7 +165,7 @@ uint16_t WideOfPair(unsigned char lead, unsigned char trail)
     if (wide == kNotAsked) {
         const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
         wchar_t out[2];
-        const int n = MultiByteToWideChar(kCodePage, MB_ERR_INVALID_CHARS, pair, 2, out, 2);
+        const int n = calls::ToWide(kCodePage, true, pair, 2, out, 2);
         wide = n == 1 && out[0] != kNotAsked && out[0] != kAskSystem ? static_cast<uint16_t>(out[0]) : kAskSystem;
         known.store(wide, std::memory_order_relaxed);
     }
@@ -183,8 +180,8 @@ uint16_t BytesOfWide(wchar_t c)
         bytes = kAskSystem;
         const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
         char out[2];
-        BOOL usedDefault = FALSE;
-        const int n = surrogate ? 0 : WideCharToMultiByte(kCodePage, 0, &c, 1, out, 2, nullptr, &usedDefault);
+        bool usedDefault = false;
+        const int n = surrogate ? 0 : calls::FromWide(kCodePage, false, &c, 1, out, 2, &usedDefault);
         if (!usedDefault && n == 1 && static_cast<unsigned char>(out[0]) >= 0x80)
             bytes = static_cast<uint16_t>(0x100 | static_cast<unsigned char>(out[0]));
         else if (!usedDefault && n == 2)
@@ -242,7 +239,7 @@ int WidenBuffer(std::string_view s, wchar_t* out)
     const int known = WidenKnown(s, out);
     if (known >= 0)
         return known;
-    return MultiByteToWideChar(kCodePage, 0, s.data(), static_cast<int>(s.size()), out, static_cast<int>(s.size()));
+    return calls::ToWide(kCodePage, false, s.data(), static_cast<int>(s.size()), out, static_cast<int>(s.size()));
 }
 
 void WidenInto(std::string_view s, std::wstring& wide)
@@ -272,8 +269,8 @@ std::string Narrow(std::wstring_view s)
     char* out = isShort ? shortText : &narrow[0];
     int n = NarrowKnown(s, out);
     if (n < 0)
-        n = WideCharToMultiByte(kCodePage, 0, s.data(), static_cast<int>(s.size()), out, static_cast<int>(2 * s.size()),
-                                nullptr, nullptr);
+        n = calls::FromWide(kCodePage, false, s.data(), static_cast<int>(s.size()), out, static_cast<int>(2 * s.size()),
+                            nullptr);
     if (isShort)
         return std::string(shortText, static_cast<size_t>(n));
     narrow.resize(static_cast<size_t>(n));

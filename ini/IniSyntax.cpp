@@ -1,8 +1,7 @@
 #include "ini/IniSyntax.h"
 
 #include "framework/Text.h"
-
-#include <windows.h>
+#include "framework/TextCalls.h"
 
 namespace ini {
 
@@ -13,8 +12,8 @@ void DecodeUtf8(const char* data, size_t size, std::pmr::wstring& wide)
     // No UTF-8 sequence gives more UTF-16 units than it has bytes.
     wide.resize(size);
     const int n = size == 0 ? 0
-                            : MultiByteToWideChar(CP_UTF8, 0, data, static_cast<int>(size), &wide[0],
-                                                  static_cast<int>(size));
+                            : text::calls::ToWide(text::calls::kUtf8CodePage, false, data, static_cast<int>(size),
+                                                  &wide[0], static_cast<int>(size));
     wide.resize(static_cast<size_t>(n));
 }
 
@@ -22,9 +21,10 @@ std::string ToUtf8(std::wstring_view s)
 {
     if (s.empty())
         return std::string();
-    int n = WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0, nullptr, nullptr);
+    const int size = static_cast<int>(s.size());
+    int n = text::calls::FromWide(text::calls::kUtf8CodePage, false, s.data(), size, nullptr, 0, nullptr);
     std::string bytes(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), &bytes[0], n, nullptr, nullptr);
+    text::calls::FromWide(text::calls::kUtf8CodePage, false, s.data(), size, &bytes[0], n, nullptr);
     return bytes;
 }
 

@@ -1,34 +1,18 @@
 #include "storage/DeskIni.h"
 
-#include "storage/IconLayouts.h"
 #include "ini/IniFile.h"
 #include "storage/PartitionTableSections.h"
 #include "storage/TemplateStore.h"
+#include "storage/WholeDocument.h"
 
 #include <exception>
 
 namespace storage {
 
-namespace {
-
-void ReadEverything(const ini::IniDocument& doc, DeskSettings& settings, SharedLists& lists, const sys::SystemFacts& facts)
-{
-    settings.table = PartitionTable();
-    lists = SharedLists();
-    ReadGlobalSettings(doc, settings.global);
-    ReadPartitionTable(doc, settings.table, facts);
-    ReadWeatherTemplates(doc, lists.weatherTemplates);
-    ReadNoticeTemplates(doc, lists.noticeTemplates);
-    ReadSyncDirectories(doc, lists.syncDirectories);
-    ReadIconLayouts(doc, lists.iconLayouts);
-}
-
-} // namespace
-
 bool DeskIni::LoadEverything(DeskSettings& settings, SharedLists& lists)
 {
     try {
-        ReadEverything(ini::LoadIniFile(path_), settings, lists, facts_);
+        ReadWholeConfiguration(ini::LoadIniFile(path_), settings, lists, facts_);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -40,7 +24,7 @@ bool DeskIni::LoadAndNormalise(DeskSettings& settings, SharedLists& lists)
     try {
         ini::IniSession session(path_);
         ini::IniDocument& doc = session.Document();
-        ReadEverything(doc, settings, lists, facts_);
+        ReadWholeConfiguration(doc, settings, lists, facts_);
 
         PartitionTable& table = settings.table;
         if (table.partitions.empty()) {

@@ -1,9 +1,9 @@
 #include "storage/DeskIni.h"
 
-#include "storage/IconLayouts.h"
 #include "ini/IniFile.h"
 #include "storage/PartitionTableSections.h"
 #include "storage/TemplateStore.h"
+#include "storage/WholeDocument.h"
 
 #include <algorithm>
 #include <exception>
@@ -51,19 +51,8 @@ bool DeskIni::saveAll(const DeskSettings& settings, const SharedLists& lists, co
     if (exporting && (index < 0 || static_cast<size_t>(index) >= settings.table.partitions.size()))
         return false;
     try {
-        // A new document in place of emptying the file: sections of deleted or renamed
-        // partitions and templates disappear.
-        ini::IniDocument doc;
-        if (!exporting)
-            WriteGlobalSettings(doc, settings.global);
-        WritePartitionTable(doc, settings.table, exporting ? index : -1);
-        WriteWeatherTemplates(doc, lists.weatherTemplates);
-        WriteNoticeTemplates(doc, lists.noticeTemplates);
-        if (!exporting) {
-            WriteIconLayouts(doc, lists.iconLayouts);
-            storage::WriteSyncDirectories(doc, lists.syncDirectories);
-        }
-        return ini::ReplaceIniFile(exporting ? exportPath : path_, doc);
+        return ini::ReplaceIniFile(exporting ? exportPath : path_,
+                                   WholeConfigurationDocument(settings, lists, exporting ? index : -1));
     } catch (const std::exception&) {
         return false;
     }

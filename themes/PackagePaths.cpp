@@ -1,9 +1,8 @@
 #include "themes/PackagePaths.h"
 
-#include <windows.h>
-
 #include "program/ProgramFiles.h"
 #include "framework/Text.h"
+#include "framework/TextCalls.h"
 #include "themes/zip/EntryNames.h"
 
 #include <vector>
@@ -35,8 +34,7 @@ Components Split(const std::wstring& name)
 
 bool EqualsIgnoreCase(const std::wstring& a, const wchar_t* b)
 {
-    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.c_str(), static_cast<int>(a.size()), b, -1) ==
-           CSTR_EQUAL;
+    return text::calls::WideEqualIgnoringCase(a.c_str(), static_cast<int>(a.size()), b, -1);
 }
 
 // CON, NUL, COM1... open a device instead of a file, with any extension and trailing

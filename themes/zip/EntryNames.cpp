@@ -1,9 +1,9 @@
 #include "themes/zip/EntryNames.h"
 
-#include <windows.h>
 #include <zlib.h>
 
 #include "framework/Text.h"
+#include "framework/TextCalls.h"
 
 namespace themes {
 
@@ -36,20 +36,20 @@ std::optional<std::wstring> Decode(unsigned codePage, const std::string& bytes)
     if (bytes.empty())
         return std::wstring();
     const int size = static_cast<int>(bytes.size());
-    const int n = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, nullptr, 0);
+    const int n = text::calls::ToWide(codePage, true, bytes.data(), size, nullptr, 0);
     if (n <= 0)
         return std::nullopt;
     std::wstring wide(n, L'\0');
-    MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, &wide[0], n);
+    text::calls::ToWide(codePage, true, bytes.data(), size, &wide[0], n);
     return wide;
 }
 
 std::string ToUtf8(const std::wstring& wide)
 {
     const int size = static_cast<int>(wide.size());
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    const int n = text::calls::FromWide(text::calls::kUtf8CodePage, false, wide.data(), size, nullptr, 0, nullptr);
     std::string utf8(n, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, &utf8[0], n, nullptr, nullptr);
+    text::calls::FromWide(text::calls::kUtf8CodePage, false, wide.data(), size, &utf8[0], n, nullptr);
     return utf8;
 }
 
@@ -96,9 +96,9 @@ std::optional<std::wstring> DecodeEntryName(const std::string& rawName, unsigned
                                             const std::string& extraField)
 {
     if (flags & kUtf8NameFlag)
-        return Decode(CP_UTF8, rawName);
+        return Decode(text::calls::kUtf8CodePage, rawName);
     if (std::optional<std::string> utf8 = UnicodePath(rawName, extraField))
-        if (std::optional<std::wstring> name = Decode(CP_UTF8, *utf8))
+        if (std::optional<std::wstring> name = Decode(text::calls::kUtf8CodePage, *utf8))
             return name;
     return Decode(text::kCodePage, rawName);
 }
@@ -108,14 +108,12 @@ std::optional<std::string> ExactCodePage936(const std::wstring& wide)
     if (wide.empty())
         return std::string();
     const int size = static_cast<int>(wide.size());
-    BOOL usedDefault = FALSE;
-    const int n = WideCharToMultiByte(text::kCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, nullptr, 0,
-                                      nullptr, &usedDefault);
+    bool usedDefault = false;
+    const int n = text::calls::FromWide(text::kCodePage, true, wide.data(), size, nullptr, 0, &usedDefault);
     if (n <= 0 || usedDefault)
         return std::nullopt;
     std::string narrow(n, '\0');
-    WideCharToMultiByte(text::kCodePage, WC_NO_BEST_FIT_CHARS, wide.data(), size, &narrow[0], n, nullptr,
-                        &usedDefault);
+    text::calls::FromWide(text::kCodePage, true, wide.data(), size, &narrow[0], n, &usedDefault);
     // The way back must give the same characters, or the file would get another name.
     if (usedDefault || Decode(text::kCodePage, narrow) != wide)
         return std::nullopt;
