@@ -21,6 +21,7 @@ PACKAGES=(
   cmake make file g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   wine wine64 wine32:i386 fonts-wine fonts-wqy-microhei
   xvfb xauth xdotool imagemagick locales googletest dpkg-dev python3 nsis unzip zip
+  clang libclang-rt-dev zlib1g-dev
 )
 
 missing_packages() {

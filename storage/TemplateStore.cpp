@@ -85,8 +85,11 @@ int ReadNoticeTemplates(const ini::IniDocument& doc, NoticeTemplateList& templat
         NoticeTemplate t;
         t.name = std::move(name);
         t.lines = ReadLines(doc, section);
-        // A notice template takes the guid its own section names.
-        t.guid = doc.Get(section, kGuidKey, "");
+        // A notice template takes the guid its own section names, unless a '|' in it would
+        // split the guid list on the next load and lose the template: then the listed guid,
+        // which named its section.
+        std::string own = doc.Get(section, kGuidKey, "");
+        t.guid = text::Find(own, '|') == std::string::npos ? std::move(own) : listed;
         trace.Add(text::Format("%s", section.c_str()));
         trace.Add("------------->\r\n");
         trace.Add(text::Format("******读取公告，公告行数：%d************\n", static_cast<int>(t.lines.size())));

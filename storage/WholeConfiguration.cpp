@@ -52,7 +52,7 @@ bool DeskIni::saveAll(const DeskSettings& settings, const SharedLists& lists, co
         return false;
     try {
         return ini::ReplaceIniFile(exporting ? exportPath : path_,
-                                   WholeConfigurationDocument(settings, lists, exporting ? index : -1));
+                                   WholeConfigurationDocument(settings, lists, facts_, exporting ? index : -1));
     } catch (const std::exception&) {
         return false;
     }

@@ -21,7 +21,7 @@ void ReadWholeConfiguration(const ini::IniDocument& doc, DeskSettings& settings,
 }
 
 ini::IniDocument WholeConfigurationDocument(const DeskSettings& settings, const SharedLists& lists,
-                                            int exportIndex)
+                                            const sys::SystemFacts& facts, int exportIndex)
 {
     const bool exporting = exportIndex >= 0;
     // A new document in place of emptying the file: sections of deleted or renamed
@@ -29,7 +29,14 @@ ini::IniDocument WholeConfigurationDocument(const DeskSettings& settings, const 
     ini::IniDocument doc;
     if (!exporting)
         WriteGlobalSettings(doc, settings.global);
-    WritePartitionTable(doc, settings.table, exportIndex);
+    if (settings.table.partitions.empty()) {
+        PartitionTable table;
+        table.autoPartition = settings.table.autoPartition;
+        table.partitions.push_back(NewDesktopConfig(facts));
+        WritePartitionTable(doc, table, exportIndex);
+    } else {
+        WritePartitionTable(doc, settings.table, exportIndex);
+    }
     WriteWeatherTemplates(doc, lists.weatherTemplates);
     WriteNoticeTemplates(doc, lists.noticeTemplates);
     if (!exporting) {

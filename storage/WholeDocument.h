@@ -13,8 +13,10 @@ void ReadWholeConfiguration(const ini::IniDocument& doc, DeskSettings& settings,
 
 // The document of a whole save: everything, or for an `exportIndex` that is not negative
 // only that partition and the templates (no global values, no other-functions sections,
-// no icon layouts or sync directories).
+// no icon layouts or sync directories). A list without partitions is saved with the
+// default partition for `facts`, as a reload gives it: the switch alone would read back
+// as a partition of that name.
 ini::IniDocument WholeConfigurationDocument(const DeskSettings& settings, const SharedLists& lists,
-                                            int exportIndex);
+                                            const sys::SystemFacts& facts, int exportIndex);
 
 } // namespace storage

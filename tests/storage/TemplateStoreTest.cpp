@@ -49,6 +49,27 @@ TEST(TemplateStore, NoticeTemplateTakesTheGuidOfItsOwnSection)
     EXPECT_TRUE(list[1].lines.empty());
 }
 
+// Its own guid with a '|' would split the guid list when saved, and the next load would
+// find no section for either piece: the template keeps the listed guid and survives.
+TEST(TemplateStore, NoticeTemplateWhoseOwnGuidHasABarKeepsTheListedOne)
+{
+    const ini::IniDocument doc = Doc("[公告模板个数]\r\nguid=L1|L2\r\n"
+                                "[公告模板_L1]\r\n名称=公告一\r\n行数=1\r\nguid=A|B\r\n第0行=欢迎\r\n"
+                                "[公告模板_L2]\r\n名称=公告二\r\n行数=0\r\nguid=OWN2\r\n");
+    NoticeTemplateList list;
+    ASSERT_EQ(ReadNoticeTemplates(doc, list), 2);
+    EXPECT_EQ(list[0].guid, "L1");
+    EXPECT_EQ(list[1].guid, "OWN2");
+
+    ini::IniDocument saved;
+    WriteNoticeTemplates(saved, list);
+    NoticeTemplateList back;
+    ASSERT_EQ(ReadNoticeTemplates(Doc(saved.ToBytes()), back), 2);
+    EXPECT_EQ(back[0].guid, "L1");
+    EXPECT_EQ(back[0].lines, std::vector<std::string>{"欢迎"});
+    EXPECT_EQ(back[1].guid, "OWN2");
+}
+
 TEST(TemplateStore, EmptyListsWriteAnEmptyGuidValueAndReadBackEmpty)
 {
     ini::IniDocument doc;

@@ -4,6 +4,7 @@
 #include "StorageTestSupport.h"
 #include "storage/DeskIni.h"
 #include "ini/IniFile.h"
+#include "system/SystemInfo.h"
 #include "tests/support/Scratch.h"
 
 #include <windows.h>
@@ -156,4 +157,35 @@ TEST(WholeConfiguration, ExportWritesOnePartitionAndLeavesDeskIniAlone)
     EXPECT_TRUE(loaded.lists.noticeTemplates == sample.lists.noticeTemplates);
     EXPECT_TRUE(loaded.lists.iconLayouts.empty());
     EXPECT_TRUE(loaded.lists.syncDirectories.empty());
+}
+
+// The switch alone would read back as a partition named "开" or "-开": a list without
+// partitions is saved with the default one, and the next load and save keep it.
+TEST(WholeConfiguration, SaveAllOfNoPartitionsWritesTheDefaultPartition)
+{
+    ScratchDir dir;
+    const std::string path = dir / "desk.ini";
+    sys::SystemFacts facts;
+    facts.osKnown = true;
+    facts.osKind = sys::kWindows7;
+    facts.shellIconSize = 48;
+    for (bool autoPartition : {false, true}) {
+        SCOPED_TRACE(autoPartition);
+        Saved empty;
+        empty.settings.table.autoPartition = autoPartition;
+        DeskIni ini(path);
+        ini.SetSystemFacts(facts);
+        ASSERT_TRUE(ini.saveAll(empty.settings, empty.lists, "", -1));
+        const std::string first = ReadFileBytes(path);
+
+        Saved loaded;
+        LoadInto(path, loaded);
+        EXPECT_EQ(loaded.settings.table.autoPartition, autoPartition);
+        ASSERT_EQ(loaded.settings.table.partitions.size(), 1u);
+        const DesktopConfig& partition = *loaded.settings.table.partitions.front();
+        EXPECT_EQ(partition.name, "默认区域");
+        EXPECT_EQ(partition.icons.baseImageSize, "108*150*0*-4");
+        ASSERT_TRUE(ini.saveAll(loaded.settings, loaded.lists, "", -1));
+        EXPECT_EQ(ReadFileBytes(path), first);
+    }
 }
