@@ -7,7 +7,7 @@
 #   scripts/fuzz.sh [SECONDS]      fuzz each target in turn
 #   scripts/fuzz.sh --seeds        run each target once over its seed corpus only (the
 #                                  test command does this, so a fixed finding stays fixed)
-# FUZZ_JOBS=N runs N targets at once.
+# FUZZ_JOBS=N runs N targets at once; FUZZ_TARGETS="A B" runs only those.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${BUILD:-$ROOT/build}
@@ -38,7 +38,7 @@ if ! { cmake -S "$ROOT/tests/fuzz" -B "$FUZZ" -DCMAKE_CXX_COMPILER=clang++ &&
   exit 1
 fi
 python3 "$ROOT/tests/fuzz/make_seeds.py" "$ROOT" "$FUZZ/seeds"
-TARGETS=$(cd "$FUZZ/seeds" && ls)
+TARGETS=${FUZZ_TARGETS:-$(cd "$FUZZ/seeds" && ls)}
 
 if [ "$SECONDS_EACH" = "--seeds" ]; then
   for t in $TARGETS; do

@@ -101,9 +101,9 @@ std::vector<std::string> BytePairs()
 // pages, and what follows a lead byte.
 std::vector<std::string> MixedTexts(int count)
 {
-    static const unsigned char kBytes[] = {0x00, 0x0A, 0x20, 0x3F, 0x41, 0x5C, 0x61, 0x7C, 0x7F, 0x80, 0x81, 0x8F,
-                                           0x9F, 0xA0, 0xA1, 0xBF, 0xC0, 0xC2, 0xD6, 0xDF, 0xE0, 0xE4, 0xED, 0xEF,
-                                           0xF0, 0xF4, 0xF5, 0xFE, 0xFF};
+    static const unsigned char kBytes[] = {0x00, 0x0A, 0x20, 0x3F, 0x41, 0x5C, 0x61, 0x7C, 0x7F, 0x80,
+                                           0x81, 0x8F, 0x9F, 0xA0, 0xA1, 0xBF, 0xC0, 0xC2, 0xD6, 0xDF,
+                                           0xE0, 0xE4, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFE, 0xFF};
     std::mt19937 random(936);
     std::vector<std::string> inputs;
     for (int i = 0; i < count; ++i) {
@@ -133,7 +133,8 @@ std::vector<std::wstring> MixedWideTexts(int count)
     for (int i = 0; i < count; ++i) {
         std::wstring s(1 + random() % 8, L'\0');
         for (wchar_t& c : s)
-            c = static_cast<wchar_t>(random() % 3 == 0 ? random() % 0x10000 : kUnits[random() % (sizeof kUnits / sizeof *kUnits)]);
+            c = static_cast<wchar_t>(random() % 3 == 0 ? random() % 0x10000
+                                                       : kUnits[random() % (sizeof kUnits / sizeof *kUnits)]);
         inputs.push_back(s);
     }
     return inputs;
@@ -182,8 +183,8 @@ TEST(HostTextTest, Utf8ToUtf16IsTheSystems)
         for (int b = 0x70; b < 0xC8; ++b)
             for (int c = 0x70; c < 0xC8; c += 3)
                 for (int d : {0x41, 0x80, 0xBF, 0xC0})
-                    inputs.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c),
-                                      static_cast<char>(d)});
+                    inputs.push_back(
+                        {static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)});
     for (const std::string& mixed : MixedTexts(20000))
         inputs.push_back(mixed);
     for (bool strict : {false, true})

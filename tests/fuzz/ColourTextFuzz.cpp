@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const std::string s(reinterpret_cast<const char*>(data), size);
     int red = -1, green = -2, blue = -3;
     if (!storage::ParseColourText(s, red, green, blue)) {
-        fuzz::Check(red == -1 && green == -2 && blue == -3, "a text that does not parse changes nothing", [&] { return fuzz::Shown(s); });
+        fuzz::Check(red == -1 && green == -2 && blue == -3, "a text that does not parse changes nothing",
+                    [&] { return fuzz::Shown(s); });
         return 0;
     }
     for (int c : {red, green, blue})

@@ -24,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const SYSTEMTIME shown = editor::DateShownFor(s);
     fuzz::Check(Valid(shown), "any text shows as a valid day", [&] { return fuzz::Shown(s); });
     const std::string written = editor::DateText(shown);
-    fuzz::Check(editor::SameDay(editor::DateShownFor(written), shown), "a day's text shows as that day", [&] { return fuzz::Shown(s) + " as " + fuzz::Shown(written); });
-    fuzz::Check(editor::DateText(editor::DateShownFor(written)) == written, "a day's text is written the same", [&] { return fuzz::Shown(written); });
+    fuzz::Check(editor::SameDay(editor::DateShownFor(written), shown), "a day's text shows as that day",
+                [&] { return fuzz::Shown(s) + " as " + fuzz::Shown(written); });
+    fuzz::Check(editor::DateText(editor::DateShownFor(written)) == written, "a day's text is written the same",
+                [&] { return fuzz::Shown(written); });
     return 0;
 }

@@ -46,20 +46,23 @@ void CheckStaysInside(const std::string& path, const std::string& shown)
                 "the path has no other separator, drive or stream", [&] { return shown; });
     const std::vector<std::string> parts = text::SplitText(path, '\\');
     for (const std::string& part : parts) {
-        fuzz::Check(!part.empty() && part != "." && part != "..", "no step of the path is empty or leaves its folder", [&] { return shown; });
-        fuzz::Check(part.back() != '.' && part.back() != ' ', "no step ends in a dot or blank Windows would drop", [&] { return shown; });
+        fuzz::Check(!part.empty() && part != "." && part != "..", "no step of the path is empty or leaves its folder",
+                    [&] { return shown; });
+        fuzz::Check(part.back() != '.' && part.back() != ' ', "no step ends in a dot or blank Windows would drop",
+                    [&] { return shown; });
         fuzz::Check(!IsDevice(part), "no step of the path is a device", [&] { return shown; });
         for (unsigned char c : part)
             fuzz::Check(c >= 0x20, "no step holds a control character", [&] { return shown; });
     }
     if (parts.size() == 1) {
-        fuzz::Check(Upper(path) == Upper(themes::kManifestName), "a file at the top is the manifest", [&] { return shown; });
+        fuzz::Check(Upper(path) == Upper(themes::kManifestName), "a file at the top is the manifest",
+                    [&] { return shown; });
         return;
     }
     bool below = false;
-    for (const char* folder : {program::names::kWallpaperDir, program::names::kBackgroundDir,
-                               program::names::kIllustrationDir, program::names::kIconEffectDir,
-                               program::names::kStickerDir, program::names::kWeatherDir}) {
+    for (const char* folder :
+         {program::names::kWallpaperDir, program::names::kBackgroundDir, program::names::kIllustrationDir,
+          program::names::kIconEffectDir, program::names::kStickerDir, program::names::kWeatherDir}) {
         const std::string prefix = std::string(folder) + "\\";
         below = below || (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0);
     }

@@ -44,15 +44,21 @@ void AddLineNames(Names& names, const std::string& file)
 void CheckSameDocument(const ini::IniDocument& a, const ini::IniDocument& b, const Names& names,
                        const std::string& file)
 {
-    fuzz::Check(a.SectionNames() == b.SectionNames(), "the written file has the same sections", [&] { return fuzz::Shown(file); });
+    fuzz::Check(a.SectionNames() == b.SectionNames(), "the written file has the same sections",
+                [&] { return fuzz::Shown(file); });
     for (const std::string& section : names.sections)
         for (const std::string& key : names.keys) {
-            const auto detail = [&] { return "[" + fuzz::Shown(section) + "] " + fuzz::Shown(key) + " in " + fuzz::Shown(file); };
+            const auto detail = [&] {
+                return "[" + fuzz::Shown(section) + "] " + fuzz::Shown(key) + " in " + fuzz::Shown(file);
+            };
             fuzz::Check(a.Has(section, key) == b.Has(section, key), "a key is there after writing as before", detail);
             fuzz::Check(a.Get(section, key, "\x01") == b.Get(section, key, "\x01"),
-                        "a value reads the same after writing", [&] { return detail() + ": " + fuzz::Shown(a.Get(section, key)) +
-                                                                    " became " + fuzz::Shown(b.Get(section, key)); });
-            fuzz::Check(a.GetInt(section, key, -7) == b.GetInt(section, key, -7), "a number reads the same after writing", detail);
+                        "a value reads the same after writing", [&] {
+                            return detail() + ": " + fuzz::Shown(a.Get(section, key)) + " became " +
+                                   fuzz::Shown(b.Get(section, key));
+                        });
+            fuzz::Check(a.GetInt(section, key, -7) == b.GetInt(section, key, -7),
+                        "a number reads the same after writing", detail);
         }
 }
 
@@ -115,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     CheckSameDocument(doc, reparsed, names, file);
 
     const std::string again = Rewritten(reparsed);
-    fuzz::Check(again == Rewritten(doc), "the same document is written as the same bytes", [&] { return fuzz::FirstDifferentLine(written, again); });
+    fuzz::Check(again == Rewritten(doc), "the same document is written as the same bytes",
+                [&] { return fuzz::FirstDifferentLine(written, again); });
     return 0;
 }

@@ -27,7 +27,8 @@ bool Plain(const std::string& line)
         return false;
     if (text::Narrow(text::Widen(line)) != line)
         return false;
-    return !(line.size() >= 2 && ((line.front() == '"' && line.back() == '"') || (line.front() == '\'' && line.back() == '\'')));
+    return !(line.size() >= 2 &&
+             ((line.front() == '"' && line.back() == '"') || (line.front() == '\'' && line.back() == '\'')));
 }
 
 std::vector<std::string> StoredAndLoaded(const std::vector<std::string>& lines)
@@ -54,18 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
                 "template lines joined for the edit read back the same", [&] { return fuzz::Shown(edit); });
 
     const std::vector<std::string> loaded = StoredAndLoaded(lines);
-    fuzz::Check(loaded.size() == lines.size(), "a template keeps its number of lines", [&] { return fuzz::Shown(edit); });
+    fuzz::Check(loaded.size() == lines.size(), "a template keeps its number of lines",
+                [&] { return fuzz::Shown(edit); });
     for (size_t i = 0; i < lines.size(); ++i)
         if (Plain(lines[i]))
-            fuzz::Check(loaded[i] == lines[i], "a stored template line loads as it was", [&] { return fuzz::Shown(lines[i]); });
-    fuzz::Check(StoredAndLoaded(loaded) == loaded, "a loaded template stores and loads as it was", [&] { return fuzz::Shown(edit); });
+            fuzz::Check(loaded[i] == lines[i], "a stored template line loads as it was",
+                        [&] { return fuzz::Shown(lines[i]); });
+    fuzz::Check(StoredAndLoaded(loaded) == loaded, "a loaded template stores and loads as it was",
+                [&] { return fuzz::Shown(edit); });
 
     for (const std::string& line : lines) {
         std::string rest;
         const int place = render::WeatherLinePlace(line, rest);
         fuzz::Check(place >= 0, "a weather line's place is not negative", [&] { return fuzz::Shown(line); });
         const render::StyledLine styled = render::ParseStyledLine(rest, "#FFFFFF", 14);
-        fuzz::Check(styled.text.size() <= rest.size(), "a styled line's text is part of it", [&] { return fuzz::Shown(line); });
+        fuzz::Check(styled.text.size() <= rest.size(), "a styled line's text is part of it",
+                    [&] { return fuzz::Shown(line); });
         render::ParseNoticeLine(line, "#FFFFFF", 14);
     }
     return 0;

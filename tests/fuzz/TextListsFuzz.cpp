@@ -11,14 +11,17 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     const std::string s(reinterpret_cast<const char*>(data), size);
     for (char delimiter : {'|', '*', ',', '<', '>', '-', '\\', '['}) {
         const std::vector<std::string> pieces = text::SplitText(s, delimiter);
-        fuzz::Check(text::JoinText(pieces, delimiter) == s, "a split text joins to itself", [&] { return fuzz::Shown(s); });
+        fuzz::Check(text::JoinText(pieces, delimiter) == s, "a split text joins to itself",
+                    [&] { return fuzz::Shown(s); });
         size_t at = 0;
         for (size_t i = 0; i < pieces.size(); ++i) {
-            fuzz::Check(text::Find(pieces[i], delimiter) == std::string::npos, "no piece holds the delimiter", [&] { return fuzz::Shown(pieces[i]); });
+            fuzz::Check(text::Find(pieces[i], delimiter) == std::string::npos, "no piece holds the delimiter",
+                        [&] { return fuzz::Shown(pieces[i]); });
             at += pieces[i].size();
             // The delimiter after each piece but the last is the one Find gives from there.
             if (i + 1 < pieces.size())
-                fuzz::Check(text::Find(s, delimiter, at) == at, "the pieces end where Find finds the delimiter", [&] { return fuzz::Shown(s); });
+                fuzz::Check(text::Find(s, delimiter, at) == at, "the pieces end where Find finds the delimiter",
+                            [&] { return fuzz::Shown(s); });
             ++at;
         }
         const size_t last = text::FindLast(s, delimiter);
@@ -26,9 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
                     "FindLast finds the delimiter before the last piece", [&] { return fuzz::Shown(s); });
     }
     const size_t complete = text::CompleteLength(s);
-    fuzz::Check(complete == s.size() || complete + 1 == s.size(), "only a cut last character is left out", [&] { return fuzz::Shown(s); });
+    fuzz::Check(complete == s.size() || complete + 1 == s.size(), "only a cut last character is left out",
+                [&] { return fuzz::Shown(s); });
     // What the INI engine reads in UTF-16 and writes back reads as the same characters.
     const std::wstring wide = text::Widen(s);
-    fuzz::Check(text::Widen(text::Narrow(wide)) == wide, "code page 936 text converts back to the same characters", [&] { return fuzz::Shown(s); });
+    fuzz::Check(text::Widen(text::Narrow(wide)) == wide, "code page 936 text converts back to the same characters",
+                [&] { return fuzz::Shown(s); });
     return 0;
 }

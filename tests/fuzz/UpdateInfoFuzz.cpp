@@ -28,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     bool known = false;
     for (const char* key : {keys::kPrimaryUrl, keys::kAlternativeUrl1, keys::kAlternativeUrl2})
         known = known || selected == info.Get(keys::kConfigSection, key, "\x01");
-    for (const char* builtIn : {update::kDefaultPrimaryUrl, update::kDefaultAlternativeUrl1, update::kDefaultAlternativeUrl2})
+    for (const char* builtIn :
+         {update::kDefaultPrimaryUrl, update::kDefaultAlternativeUrl1, update::kDefaultAlternativeUrl2})
         known = known || selected == builtIn;
     fuzz::Check(known, "the selected address is a configured or a built-in one", [&] { return fuzz::Shown(selected); });
 
@@ -53,13 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     fuzz::Check(files.size() == addresses.size(), "every address renews a file");
     for (size_t i = 0; i < files.size(); ++i) {
         const updater::FileToRenew& f = files[i];
-        fuzz::Check(std::find(products.begin(), products.end(), f.name) != products.end(), "only product files are renewed", [&] { return fuzz::Shown(f.name); });
+        fuzz::Check(std::find(products.begin(), products.end(), f.name) != products.end(),
+                    "only product files are renewed", [&] { return fuzz::Shown(f.name); });
         for (size_t j = 0; j < i; ++j)
             fuzz::Check(files[j].name != f.name, "each file is renewed once", [&] { return fuzz::Shown(f.name); });
         fuzz::Check(f.address == addresses[i] && info.Get(f.name, update::keys::kUrl) == f.address,
                     "a file is renewed from the address published for it", [&] { return fuzz::Shown(f.address); });
         fuzz::Check(!f.sha256.empty() || !f.md5.empty(), "a renewed file has a digest to check");
-        fuzz::Check(f.sha256 == info.Get(f.name, update::keys::kSha256) && f.md5 == info.Get(f.name, update::keys::kMd5),
+        fuzz::Check(f.sha256 == info.Get(f.name, update::keys::kSha256) &&
+                        f.md5 == info.Get(f.name, update::keys::kMd5),
                     "the digests are the published ones");
     }
     return 0;

@@ -155,7 +155,8 @@ int main()
     PrintList("const unsigned short kPair[kLeadCount * 256]", pair);
     PrintList("const unsigned int kPairValid[kLeadCount * 256 / 32]", pairValid);
     std::printf("const int kBackExceptionCount = %zu;\n", backExceptions.size() / 2);
-    PrintList("const unsigned short kBackExceptions[]", backExceptions.empty() ? std::vector<int>{0, 0} : backExceptions);
+    PrintList("const unsigned short kBackExceptions[]",
+              backExceptions.empty() ? std::vector<int>{0, 0} : backExceptions);
     std::printf("const int kExactExceptionCount = %zu;\n", exactExceptions.size() / 3);
     PrintList("const unsigned short kExactExceptions[]",
               exactExceptions.empty() ? std::vector<int>{0, 0, 0} : exactExceptions);

@@ -40,7 +40,7 @@ void GetLocalTime(SYSTEMTIME* time)
     std::tm local{};
     localtime_r(&now, &local);
     *time = SYSTEMTIME{static_cast<WORD>(local.tm_year + 1900), static_cast<WORD>(local.tm_mon + 1),
-                       static_cast<WORD>(local.tm_wday), static_cast<WORD>(local.tm_mday),
-                       static_cast<WORD>(local.tm_hour), static_cast<WORD>(local.tm_min),
-                       static_cast<WORD>(local.tm_sec), 0};
+                       static_cast<WORD>(local.tm_wday),        static_cast<WORD>(local.tm_mday),
+                       static_cast<WORD>(local.tm_hour),        static_cast<WORD>(local.tm_min),
+                       static_cast<WORD>(local.tm_sec),         0};
 }

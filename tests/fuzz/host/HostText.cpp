@@ -215,8 +215,7 @@ int ToWide(unsigned codePage, bool strict, const char* bytes, int size, wchar_t*
     return Deliver(units, wide, capacity);
 }
 
-int FromWide(unsigned codePage, bool exact, const wchar_t* wide, int size, char* bytes, int capacity,
-             bool* usedDefault)
+int FromWide(unsigned codePage, bool exact, const wchar_t* wide, int size, char* bytes, int capacity, bool* usedDefault)
 {
     std::vector<unsigned char> out;
     bool defaulted = false;

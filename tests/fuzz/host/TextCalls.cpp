@@ -15,8 +15,7 @@ int ToWide(unsigned codePage, bool strict, const char* bytes, int size, wchar_t*
     return hosttext::ToWide(codePage, strict, bytes, size, wide, capacity);
 }
 
-int FromWide(unsigned codePage, bool exact, const wchar_t* wide, int size, char* bytes, int capacity,
-             bool* usedDefault)
+int FromWide(unsigned codePage, bool exact, const wchar_t* wide, int size, char* bytes, int capacity, bool* usedDefault)
 {
     return hosttext::FromWide(codePage, exact, wide, size, bytes, capacity, usedDefault);
 }
