@@ -1,7 +1,7 @@
 // The host build's answers to the text calls against the system's, over every single byte,
 // every double-byte code and every UTF-16 unit, plus mixed texts.
 #include "framework/TextCalls.h"
-#include "tests/fuzz/host/HostText.h"
+#include "tests/fuzz/hosttext/HostText.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

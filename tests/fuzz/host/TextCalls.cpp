@@ -1,7 +1,7 @@
 // The text calls of the host build, answered as the system answers them.
 #include "framework/TextCalls.h"
 
-#include "tests/fuzz/host/HostText.h"
+#include "tests/fuzz/hosttext/HostText.h"
 
 namespace text::calls {
 

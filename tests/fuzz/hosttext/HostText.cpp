@@ -1,6 +1,6 @@
-#include "tests/fuzz/host/HostText.h"
+#include "tests/fuzz/hosttext/HostText.h"
 
-#include "tests/fuzz/host/HostTextTables.h"
+#include "tests/fuzz/hosttext/HostTextTables.h"
 
 #include <array>
 #include <string>
