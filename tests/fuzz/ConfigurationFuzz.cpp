@@ -3,6 +3,7 @@
 // the second load reads. The first save may normalise (unknown keys go); after that the
 // file is a fixed point.
 #include "ini/IniDocument.h"
+#include "storage/PartitionText.h"
 #include "storage/WholeDocument.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/support/RecordsEqual.h"
@@ -134,6 +135,31 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
     fuzz::Check(storage_test::DifferenceOf(first.lists, second.lists).empty(),
                 "the shared lists read back as they were loaded",
                 [&] { return storage_test::DifferenceOf(first.lists, second.lists) + " in " + fuzz::Shown(file); });
+
+    // The preview's text of a partition reads back as that partition, with the global values
+    // and the templates.
+    if (!second.settings.table.partitions.empty()) {
+        const storage::DesktopConfig& shown = *second.settings.table.partitions.front();
+        const std::string text = storage::PartitionAsText(second.settings.global, shown, second.lists);
+        Loaded preview;
+        preview.settings.table.partitions.push_back(std::make_unique<storage::DesktopConfig>());
+        fuzz::Check(storage::PartitionFromText(text, preview.settings.global,
+                                               *preview.settings.table.partitions.front(), preview.lists),
+                    "the preview's text names its partition");
+        preview.settings.table.autoPartition = second.settings.table.autoPartition;
+        preview.settings.table.partitions.front()->remark = shown.remark;
+        preview.lists.iconLayouts = second.lists.iconLayouts;
+        preview.lists.syncDirectories = second.lists.syncDirectories;
+        storage::DeskSettings one;
+        one.global = second.settings.global;
+        one.table.autoPartition = second.settings.table.autoPartition;
+        one.table.partitions.push_back(std::make_unique<storage::DesktopConfig>(shown));
+        fuzz::Check(storage_test::DifferenceOf(one, preview.settings).empty(), "the preview's text keeps the partition",
+                    [&] { return storage_test::DifferenceOf(one, preview.settings); });
+        fuzz::Check(storage_test::DifferenceOf(second.lists, preview.lists).empty(),
+                    "the preview's text keeps the templates",
+                    [&] { return storage_test::DifferenceOf(second.lists, preview.lists); });
+    }
 
     // A partition exported alone reads back with the display settings it had.
     if (!first.settings.table.partitions.empty()) {

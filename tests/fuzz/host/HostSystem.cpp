@@ -20,6 +20,9 @@ void Trace(const char* format, ...)
     va_end(args);
 }
 
+QuietTraces::QuietTraces() = default;
+QuietTraces::~QuietTraces() = default;
+
 } // namespace fw
 
 namespace storage {
