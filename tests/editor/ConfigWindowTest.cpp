@@ -361,11 +361,11 @@ void PumpButSteps()
 }
 
 // Pumps until the preview shows the frame of its last request, one asked for after
-// request `after` (and one that `wanted` accepts); null after five seconds.
+// request `after` (and one that `wanted` accepts); null after twenty seconds (a test run beside others may wait long for the processor).
 const editor::PreviewFrame* WaitForFrame(editor::CArearCfgDlg& window, unsigned after,
                                          const std::function<bool(const editor::PreviewFrame&)>& wanted = {})
 {
-    for (int turn = 0; turn < 500; ++turn) {
+    for (int turn = 0; turn < 2000; ++turn) {
         PumpButSteps();
         const editor::PreviewFrame* frame = window.Preview().Frame();
         if (frame && frame->drawn && frame->generation > after && frame->generation == window.Preview().Requested() &&
