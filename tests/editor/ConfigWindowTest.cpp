@@ -361,7 +361,8 @@ void PumpButSteps()
 }
 
 // Pumps until the preview shows the frame of its last request, one asked for after
-// request `after` (and one that `wanted` accepts); null after twenty seconds (a test run beside others may wait long for the processor).
+// request `after` (and one that `wanted` accepts); null after twenty seconds, which a
+// test beside many others may need.
 const editor::PreviewFrame* WaitForFrame(editor::CArearCfgDlg& window, unsigned after,
                                          const std::function<bool(const editor::PreviewFrame&)>& wanted = {})
 {
