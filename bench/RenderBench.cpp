@@ -1,6 +1,10 @@
 // How long the renderer takes for a 1920x1080 desktop with every panel on (the record's
 // defaults with the default templates, the shipped pictures), and with the BMP file that
-// the test run writes. Usage: render_bench <program directory> [runs]
+// the test run writes; then for a hostile configuration that a hand-edited desk.ini can
+// hold: 10 MB texts, a café name of 2,000 characters in the largest font, templates of
+// 100,000 such lines, the widest style, 100,000 illustrations.
+// Usage: render_bench <program directory> [runs]
+#include "bench/Clock.h"
 #include "runtime/render/Canvas.h"
 #include "runtime/render/Desktop.h"
 #include "runtime/render/GdiplusSession.h"
@@ -15,18 +19,58 @@
 
 namespace {
 
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 void Report(const char* what, std::vector<double> times)
 {
     std::sort(times.begin(), times.end());
-    std::printf("%-28s min %6.1f ms  median %6.1f ms  max %6.1f ms\n", what, times.front(), times[times.size() / 2],
+    std::printf("  %-26s min %6.1f ms  median %6.1f ms  max %6.1f ms\n", what, times.front(), times[times.size() / 2],
                 times.back());
+}
+
+bool Measure(const char* what, const render::Scene& scene, const render::RenderFacts& facts, int runs,
+             const std::string& out)
+{
+    std::vector<double> drawn, saved;
+    for (int i = 0; i < runs; ++i) {
+        const double start = bench::Now();
+        render::Canvas canvas(1920, 1080);
+        render::RenderDesktop(scene, facts, canvas);
+        canvas.Pixels(); // everything drawn
+        const double middle = bench::Now();
+        if (!canvas.Save(out)) {
+            std::fprintf(stderr, "cannot write %s\n", out.c_str());
+            return false;
+        }
+        drawn.push_back(1000 * (middle - start));
+        saved.push_back(1000 * (bench::Now() - start));
+    }
+    std::printf("%s, %d runs\n", what, runs);
+    Report("drawn", drawn);
+    Report("drawn and saved as BMP", saved);
+    return true;
+}
+
+// Every text as long as a value can be, every count as large.
+void MakeHostile(render::Scene& scene)
+{
+    const std::string tenMegabytes(10 << 20, 'W');
+    std::string longName;
+    for (int i = 0; i < 2000; ++i)
+        longName += "网";
+    scene.global.cafeName = longName;
+    storage::DesktopConfig& p = scene.partition;
+    p.skin.styleWidth = 1 << 30;
+    p.nameBar.cafeNameStyle.size = 400;
+    p.nameBar.machineNumber.text = tenMegabytes;
+    p.nameBar.priceList.text = std::string(1 << 20, '$') + "$ID2$ID2$hday$nuli";
+    p.notice.titleText = longName;
+    p.slogan.text = tenMegabytes;
+    p.slogan.size = 400;
+    std::string illustrations;
+    for (int i = 0; i < 100000; ++i)
+        illustrations += "提示牌1.png_X_X|";
+    p.illustration.content = illustrations;
+    scene.noticeTemplate.lines.assign(100000, longName + "|#FF0000|400|B");
+    scene.weatherTemplate.lines.assign(100000, "第三行=" + longName + "|400|B");
 }
 
 } // namespace
@@ -51,25 +95,9 @@ int main(int argc, char** argv)
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     const std::string out = std::string(temp) + "render_bench.bmp";
-    std::vector<double> drawn, saved;
-    for (int i = 0; i < runs; ++i) {
-        LARGE_INTEGER start, middle, end;
-        QueryPerformanceCounter(&start);
-        render::Canvas canvas(1920, 1080);
-        render::RenderDesktop(scene, facts, canvas);
-        canvas.Pixels(); // everything drawn
-        QueryPerformanceCounter(&middle);
-        if (!canvas.Save(out)) {
-            std::fprintf(stderr, "cannot write %s\n", out.c_str());
-            return 1;
-        }
-        QueryPerformanceCounter(&end);
-        drawn.push_back(Milliseconds(start, middle));
-        saved.push_back(Milliseconds(start, end));
-    }
+    bool ok = Measure("1920x1080, every panel on", scene, facts, runs, out);
+    MakeHostile(scene);
+    ok = ok && Measure("1920x1080, hostile", scene, facts, std::max(1, runs / 5), out);
     DeleteFileA(out.c_str());
-    std::printf("1920x1080, every panel on, %d runs\n", runs);
-    Report("drawn", drawn);
-    Report("drawn and saved as BMP", saved);
-    return 0;
+    return ok ? 0 : 1;
 }

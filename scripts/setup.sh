@@ -24,6 +24,12 @@ PACKAGES=(
   clang libclang-rt-dev zlib1g-dev
 )
 
+# Node.js runs the lunar table's generator and its check; a machine that has it from
+# elsewhere keeps it.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  PACKAGES+=(nodejs npm)
+fi
+
 missing_packages() {
   local p
   for p in "${PACKAGES[@]}"; do
@@ -156,7 +162,18 @@ build() {
   fi
 }
 
+# The packages the lunar table's check compares with, at the versions scripts/lunar pins.
+install_node_packages() {
+  local dir=$ROOT/scripts/lunar
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"; then
+    log "installing the lunar table's npm packages"
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    cp "$dir/package-lock.json" "$dir/node_modules/.installed-lock.json"
+  fi
+}
+
 install_packages
+install_node_packages
 make_locale
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 fetch_zlib_source

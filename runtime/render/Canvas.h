@@ -28,6 +28,9 @@ public:
     // The pixels that hold it.
     int PixelWidth() const { return pixelWidth_; }
     int PixelHeight() const { return pixelHeight_; }
+    // True when the pixels are not the screen's size: what is drawn goes through the
+    // scale transform.
+    bool Scaled() const { return pixelWidth_ != width_ || pixelHeight_ != height_; }
     Gdiplus::Graphics& Graphics() { return *graphics_; }
 
     // The pixels (0xAARRGGBB, row by row) after everything drawn so far.

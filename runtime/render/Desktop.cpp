@@ -4,6 +4,7 @@
 #include "framework/Text.h"
 #include "runtime/render/Panels.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace render {
@@ -60,6 +61,9 @@ void DrawWallpaper(const PanelContext& context, Canvas& canvas)
         DrawMissingWallpaper(canvas);
 }
 
+// Entries past this many are not drawn.
+constexpr size_t kMaxIllustrations = 64;
+
 // "<picture>_<x>_<y>" entries joined by '|'; the picture "随机" is a random PNG of 数据\插图.
 void DrawIllustrations(const PanelContext& context, Canvas& canvas, RenderReport* report)
 {
@@ -68,7 +72,15 @@ void DrawIllustrations(const PanelContext& context, Canvas& canvas, RenderReport
         return;
     const std::string dir = context.Dir(program::names::kIllustrationDir);
     Placed previous;
-    for (const std::string& entry : text::SplitText(settings.content, '|')) {
+    const std::string& content = settings.content;
+    // Entry by entry, stepping through characters ('|' can be a trail byte).
+    size_t from = 0;
+    for (size_t count = 0; count < kMaxIllustrations && from <= content.size(); ++count) {
+        size_t bar = from;
+        while (bar < content.size() && content[bar] != '|')
+            bar += text::IsLeadByte(content[bar]) && bar + 1 < content.size() ? 2 : 1;
+        const std::string entry = content.substr(from, bar - from);
+        from = bar + 1;
         std::vector<std::string> parts = text::SplitText(entry, '_');
         if (parts.size() < 3)
             continue;
@@ -80,11 +92,11 @@ void DrawIllustrations(const PanelContext& context, Canvas& canvas, RenderReport
         Gdiplus::Bitmap* picture = name.empty() ? nullptr : context.pictures.Load(dir + "\\" + name);
         if (picture) {
             previous = Place(position, WidthOf(picture), HeightOf(picture), canvas.Width(), canvas.Height(), previous);
-            DrawPicture(canvas.Graphics(), *picture, previous.rect.x, previous.rect.y);
+            DrawPicture(canvas, *picture, previous.rect.x, previous.rect.y);
         } else if (context.facts.markMissing && !name.empty()) {
             const Block placeholder = MissingPictureBlock();
             previous = Place(position, placeholder.width, placeholder.height, canvas.Width(), canvas.Height(), previous);
-            placeholder.draw(canvas.Graphics(), previous.rect.x, previous.rect.y);
+            placeholder.draw(canvas, previous.rect.x, previous.rect.y);
         } else {
             continue;
         }
@@ -108,32 +120,40 @@ void RenderDesktop(const Scene& scene, const RenderFacts& facts, Canvas& canvas,
 
     PictureStore pictures;
     const TextPainter painter(scene.global.defaultFont, partition.skin.textEffect, partition.skin.shadowColour,
-                              partition.skin.shadowTransparency);
+                              partition.skin.shadowTransparency, canvas.Width());
     std::mt19937 random(facts.seed);
     const PanelContext context{scene, facts, variables, pictures, painter, random};
 
     DrawWallpaper(context, canvas);
     DrawIllustrations(context, canvas, report);
 
+    // Each page's numbers count as its hint tells the operator: the name, weather and
+    // notice pages count Y from the top only, the name page counts an X below 1 from the
+    // right; the slogan and sticker pages count a negative number from the far edge.
+    using C = Counting;
+    const PositionRules nameRules{C::kBelowOneFromEnd, C::kFromStartOnly};
+    const PositionRules topOnly{C::kNegativeFromEnd, C::kFromStartOnly};
     struct Panel {
         Block (*make)(const PanelContext&);
         const storage::ScreenPosition& position;
         Element element;
+        PositionRules rules;
     };
     const Panel panels[] = {
-        {&NamePanel, partition.nameBar.position, Element::kName},
-        {&WeatherPanel, partition.weather.position, Element::kWeather},
-        {&NoticePanel, partition.notice.position, Element::kNotice},
-        {&SloganPanel, partition.slogan.position, Element::kSlogan},
-        {&StickerPanel, partition.sticker.position, Element::kSticker},
+        {&NamePanel, partition.nameBar.position, Element::kName, nameRules},
+        {&WeatherPanel, partition.weather.position, Element::kWeather, topOnly},
+        {&NoticePanel, partition.notice.position, Element::kNotice, topOnly},
+        {&SloganPanel, partition.slogan.position, Element::kSlogan, {}},
+        {&StickerPanel, partition.sticker.position, Element::kSticker, {}},
     };
-    Placed previous = Place(partition.nameBar.position, 0, 0, canvas.Width(), canvas.Height(), Placed());
+    Placed previous = Place(partition.nameBar.position, 0, 0, canvas.Width(), canvas.Height(), Placed(), nameRules);
     for (const Panel& panel : panels) {
         const Block block = panel.make(context);
         if (block.Empty())
             continue;
-        previous = Place(panel.position, block.width, block.height, canvas.Width(), canvas.Height(), previous);
-        block.draw(canvas.Graphics(), previous.rect.x, previous.rect.y);
+        previous = Place(panel.position, block.width, block.height, canvas.Width(), canvas.Height(), previous,
+                         panel.rules);
+        block.draw(canvas, previous.rect.x, previous.rect.y);
         if (report)
             report->drawn.push_back({panel.element, previous.rect});
     }

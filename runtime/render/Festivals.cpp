@@ -2,7 +2,10 @@
 
 #include "runtime/render/ChineseCalendar.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 namespace render {
 
@@ -61,30 +64,41 @@ std::string FestivalsOn(const Date& date)
 
 std::string NearestFestival(const Date& today, const std::function<bool(const std::string& name)>& usable)
 {
+    // Every festival's nearest date, closest first, then asked in that order: `usable`
+    // may be costly (a picture read), and is asked no further than the answer.
+    struct Candidate {
+        int distance;
+        bool upcoming;
+        size_t index;
+    };
     const int now = DayNumber(today);
-    std::string best;
-    int bestDistance = 0;
-    bool bestUpcoming = false;
-    for (const Festival& festival : kFestivals) {
-        if (!usable(festival.name))
-            continue;
+    std::vector<Candidate> candidates;
+    for (size_t i = 0; i < std::size(kFestivals); ++i) {
+        Candidate best{0, false, i};
+        bool found = false;
         for (int year = today.year - 1; year <= today.year + 1; ++year) {
             Date day;
-            if (!DateIn(festival, year, day))
+            if (!DateIn(kFestivals[i], year, day))
                 continue;
             const int offset = DayNumber(day) - now;
-            const int distance = std::abs(offset);
-            const bool upcoming = offset >= 0;
-            if (distance > 366)
+            const Candidate candidate{std::abs(offset), offset >= 0, i};
+            if (candidate.distance > 366)
                 continue;
-            if (best.empty() || distance < bestDistance || (distance == bestDistance && upcoming && !bestUpcoming)) {
-                best = festival.name;
-                bestDistance = distance;
-                bestUpcoming = upcoming;
-            }
+            if (!found || candidate.distance < best.distance ||
+                (candidate.distance == best.distance && candidate.upcoming && !best.upcoming))
+                best = candidate;
+            found = true;
         }
+        if (found)
+            candidates.push_back(best);
     }
-    return best;
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.upcoming && !b.upcoming;
+    });
+    for (const Candidate& candidate : candidates)
+        if (usable(kFestivals[candidate.index].name))
+            return kFestivals[candidate.index].name;
+    return "";
 }
 
 } // namespace render

@@ -62,16 +62,17 @@ Block NamePanel(const PanelContext& context)
     Block block;
     block.width = width;
     block.height = titleHeight + bodyHeight;
-    block.draw = [=, &context](Gdiplus::Graphics& graphics, int x, int y) {
+    block.draw = [=, &context](Canvas& canvas, int x, int y) {
+        Gdiplus::Graphics& graphics = canvas.Graphics();
         if (titleHeight > 0) {
             if (title)
-                DrawPanelPicture(graphics, *title, {x, y, width, titleHeight});
+                DrawPanelPicture(canvas, *title, {x, y, width, titleHeight});
             context.painter.Draw(graphics, name.text, name.look, x + (width - name.size.width) / 2,
                                  y + (titleHeight - name.size.height) / 2);
         }
         if (bodyHeight > 0) {
             if (body)
-                DrawPanelPicture(graphics, *body, {x, y + titleHeight, width, bodyHeight});
+                DrawPanelPicture(canvas, *body, {x, y + titleHeight, width, bodyHeight});
             int top = y + titleHeight + kPadding;
             for (const Line& line : lines) {
                 context.painter.Draw(graphics, line.text, line.look, x + (width - line.size.width) / 2, top);

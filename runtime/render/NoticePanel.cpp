@@ -61,7 +61,9 @@ Block NoticePanel(const PanelContext& context)
 
     std::vector<Row> rows;
     int contentWidth = titleSize.width + (tag ? kPadding + tagSize.width : 0);
-    for (const storage::TemplateLine& raw : context.scene.noticeTemplate.lines) {
+    const std::vector<storage::TemplateLine>& lines = context.scene.noticeTemplate.lines;
+    for (size_t i = 0; i < std::min(lines.size(), kMaxTemplateLines); ++i) {
+        const storage::TemplateLine& raw = lines[i];
         const NoticeLine line = ParseNoticeLine(raw, settings.colour, settings.size);
         Row row{line.kind, {}, {}, {}, line.pixels};
         if (line.kind == NoticeLine::kText) {
@@ -94,10 +96,11 @@ Block NoticePanel(const PanelContext& context)
     Block block;
     block.width = width;
     block.height = titleHeight + bodyHeight;
-    block.draw = [=, &context](Gdiplus::Graphics& graphics, int x, int y) {
+    block.draw = [=, &context](Canvas& canvas, int x, int y) {
+        Gdiplus::Graphics& graphics = canvas.Graphics();
         if (titleHeight > 0) {
             if (title)
-                DrawPanelPicture(graphics, *title, {x, y, width, titleHeight});
+                DrawPanelPicture(canvas, *title, {x, y, width, titleHeight});
             const int lineWidth = titleSize.width + (tag ? kPadding + tagSize.width : 0);
             const int textX = x + (width - lineWidth) / 2;
             context.painter.Draw(graphics, titleText, titleLook, textX, y + (titleHeight - titleSize.height) / 2);
@@ -107,7 +110,7 @@ Block NoticePanel(const PanelContext& context)
         if (bodyHeight <= 0)
             return;
         if (body)
-            DrawPanelPicture(graphics, *body, {x, y + titleHeight, width, bodyHeight});
+            DrawPanelPicture(canvas, *body, {x, y + titleHeight, width, bodyHeight});
         int top = y + titleHeight + kPadding;
         for (const Row& row : rows) {
             if (row.kind == NoticeLine::kText) {
@@ -115,7 +118,7 @@ Block NoticePanel(const PanelContext& context)
                 context.painter.Draw(graphics, row.text, row.look, textX, top);
             } else if (row.kind == NoticeLine::kDivider && divider) {
                 const int lineHeight = std::min(HeightOf(divider), row.height);
-                DrawPanelPicture(graphics, *divider,
+                DrawPanelPicture(canvas, *divider,
                                  {x + kPadding, top + (row.height - lineHeight) / 2, width - 2 * kPadding, lineHeight});
             }
             top += row.height;

@@ -13,7 +13,8 @@ int PanelWidth(const PanelContext& context, Gdiplus::Bitmap* picture, int conten
 Block MissingPictureBlock()
 {
     constexpr int kWidth = 160, kHeight = 120;
-    return {kWidth, kHeight, [](Gdiplus::Graphics& graphics, int x, int y) {
+    return {kWidth, kHeight, [](Canvas& canvas, int x, int y) {
+                Gdiplus::Graphics& graphics = canvas.Graphics();
                 Gdiplus::SolidBrush fill(Gdiplus::Color(160, 128, 128, 128));
                 graphics.FillRectangle(&fill, x, y, kWidth, kHeight);
                 Gdiplus::Pen pen(Gdiplus::Color(255, 220, 0, 0), 3);

@@ -1,5 +1,6 @@
 #pragma once
 // The parts of the desktop, each measured first and drawn where the position rule puts it.
+#include "runtime/render/Canvas.h"
 #include "runtime/render/Gdiplus.h"
 #include "runtime/render/Pictures.h"
 #include "runtime/render/Scene.h"
@@ -23,14 +24,19 @@ struct PanelContext {
 
     // Program directory + a fixed directory name.
     std::string Dir(const char* name) const { return scene.programDir + name; }
-    std::string Expand(const std::string& text) const { return ExpandVariables(text, variables); }
+    // A text with its variables, no longer than the longest line that is drawn (a
+    // character takes two bytes at most).
+    std::string Expand(const std::string& text) const
+    {
+        return ExpandVariables(text, variables, 2 * kMaxLineCharacters);
+    }
 };
 
 // A measured panel; `draw` paints it with its top left corner at x, y.
 struct Block {
     int width = 0;
     int height = 0;
-    std::function<void(Gdiplus::Graphics& graphics, int x, int y)> draw;
+    std::function<void(Canvas& canvas, int x, int y)> draw;
 
     bool Empty() const { return width <= 0 || height <= 0 || !draw; }
 };

@@ -3,6 +3,7 @@
 #include "framework/Text.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace render {
 
@@ -20,6 +21,11 @@ bool IsFile(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool WithinBounds(long long width, long long height)
+{
+    return width <= kMaxPictureSide && height <= kMaxPictureSide && width * height <= kMaxPicturePixels;
 }
 
 // The corner kept unstretched: a sixth of the picture's smaller side, at most 16 pixels.
@@ -92,17 +98,20 @@ Gdiplus::Bitmap* PictureStore::Load(const std::string& path)
 {
     auto found = loaded_.find(path);
     if (found != loaded_.end())
-        return found->second.get();
-    std::unique_ptr<Gdiplus::Bitmap> picture;
-    if (!IsFile(path))
-        NoteMissing(path);
-    else {
-        picture.reset(Gdiplus::Bitmap::FromFile(text::Widen(path).c_str()));
-        if (picture && (picture->GetLastStatus() != Gdiplus::Ok || picture->GetWidth() == 0 ||
-                        picture->GetHeight() == 0))
+        return found->second ? found->second->bitmap.get() : nullptr;
+    auto picture = std::make_unique<Picture>();
+    if (decoder_.Decode(path, &WithinBounds, picture->decoded)) {
+        DecodedPicture& d = picture->decoded;
+        picture->bitmap = std::make_unique<Gdiplus::Bitmap>(d.width, d.height, d.width * 4, PixelFormat32bppPARGB,
+                                                            reinterpret_cast<BYTE*>(d.pixels.data()));
+        if (picture->bitmap->GetLastStatus() != Gdiplus::Ok)
             picture.reset();
+    } else {
+        if (!IsFile(path))
+            NoteMissing(path);
+        picture.reset();
     }
-    Gdiplus::Bitmap* result = picture.get();
+    Gdiplus::Bitmap* result = picture ? picture->bitmap.get() : nullptr;
     loaded_[path] = std::move(picture);
     return result;
 }
@@ -156,45 +165,121 @@ std::vector<std::string> ListPictures(const std::string& dir, bool pngOnly)
     return names;
 }
 
-void DrawPanelPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, const Rect& target)
+namespace {
+
+// A premultiplied pixel over another: the source plus what its alpha leaves of the pixel
+// under it, each channel rounded.
+inline std::uint32_t Over(std::uint32_t source, std::uint32_t under)
+{
+    const std::uint32_t alpha = source >> 24;
+    if (alpha == 255)
+        return source;
+    if (alpha == 0)
+        return under;
+    const std::uint32_t keep = 255 - alpha;
+    std::uint32_t rb = (under & 0x00FF00FF) * keep + 0x00800080;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FF)) >> 8) & 0x00FF00FF;
+    std::uint32_t ag = ((under >> 8) & 0x00FF00FF) * keep + 0x00800080;
+    ag = (ag + ((ag >> 8) & 0x00FF00FF)) & 0xFF00FF00;
+    return source + (rb | ag);
+}
+
+// The part of `target` on the canvas, as left, top, right, bottom; false when none.
+bool VisiblePart(const Canvas& canvas, const Rect& target, int& left, int& top, int& right, int& bottom)
+{
+    left = std::max(target.x, 0);
+    top = std::max(target.y, 0);
+    right = std::min<long long>(target.x + static_cast<long long>(target.width), canvas.Width());
+    bottom = std::min<long long>(target.y + static_cast<long long>(target.height), canvas.Height());
+    return left < right && top < bottom;
+}
+
+// The picture's pixels, premultiplied, row by row `stride` pixels apart.
+struct LockedPixels {
+    Gdiplus::Bitmap& picture;
+    Gdiplus::BitmapData data{};
+    bool locked = false;
+
+    explicit LockedPixels(Gdiplus::Bitmap& p) : picture(p)
+    {
+        Gdiplus::Rect all(0, 0, picture.GetWidth(), picture.GetHeight());
+        locked = picture.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) == Gdiplus::Ok;
+    }
+    ~LockedPixels()
+    {
+        if (locked)
+            picture.UnlockBits(&data);
+    }
+    const std::uint32_t* Row(int y) const
+    {
+        return reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(data.Scan0) +
+                                                      static_cast<ptrdiff_t>(y) * data.Stride);
+    }
+};
+
+} // namespace
+
+// The pictures are blended into the canvas's pixels here: GDI+ under Wine takes about a
+// millisecond for each picture it draws, whatever its size.
+void DrawPanelPicture(Canvas& canvas, Gdiplus::Bitmap& picture, const Rect& target)
 {
     const int width = static_cast<int>(picture.GetWidth()), height = static_cast<int>(picture.GetHeight());
-    if (target.width <= 0 || target.height <= 0)
+    int left, top, right, bottom;
+    if (target.width <= 0 || target.height <= 0 || !VisiblePart(canvas, target, left, top, right, bottom))
         return;
-    if (target.width == width && target.height == height) {
-        DrawPicture(graphics, picture, target.x, target.y);
+    const LockedPixels source(picture);
+    if (!source.locked)
         return;
-    }
-    // Stretched here pixel by pixel and drawn once at its size: pieces drawn one by one
-    // would blend their edges into visible seams.
     const int corner = std::min(CornerOf(width, height), std::min(target.width, target.height) / 2);
     const std::vector<int> columns = AxisMap(width, target.width, corner);
     const std::vector<int> rows = AxisMap(height, target.height, corner);
-    Gdiplus::Rect all(0, 0, width, height);
-    Gdiplus::BitmapData source;
-    if (picture.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &source) != Gdiplus::Ok)
-        return;
-    Gdiplus::Bitmap stretched(target.width, target.height, PixelFormat32bppPARGB);
-    Gdiplus::Rect whole(0, 0, target.width, target.height);
-    Gdiplus::BitmapData out;
-    if (stretched.LockBits(&whole, Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB, &out) == Gdiplus::Ok) {
-        for (int y = 0; y < target.height; ++y) {
-            const auto* from = reinterpret_cast<const UINT32*>(static_cast<const BYTE*>(source.Scan0) +
-                                                               static_cast<ptrdiff_t>(rows[y]) * source.Stride);
-            auto* to = reinterpret_cast<UINT32*>(static_cast<BYTE*>(out.Scan0) + static_cast<ptrdiff_t>(y) * out.Stride);
-            for (int x = 0; x < target.width; ++x)
-                to[x] = from[columns[x]];
+    if (canvas.Scaled()) {
+        // Made at the screen's size and drawn through the canvas's scale transform.
+        Gdiplus::Bitmap stretched(right - left, bottom - top, PixelFormat32bppPARGB);
+        Gdiplus::Rect whole(0, 0, right - left, bottom - top);
+        Gdiplus::BitmapData out;
+        if (stretched.LockBits(&whole, Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB, &out) != Gdiplus::Ok)
+            return;
+        for (int y = top; y < bottom; ++y) {
+            const std::uint32_t* from = source.Row(rows[y - target.y]);
+            auto* to = reinterpret_cast<std::uint32_t*>(static_cast<BYTE*>(out.Scan0) +
+                                                        static_cast<ptrdiff_t>(y - top) * out.Stride);
+            for (int x = left; x < right; ++x)
+                to[x - left] = from[columns[x - target.x]];
         }
         stretched.UnlockBits(&out);
+        canvas.Graphics().DrawImage(&stretched, left, top, right - left, bottom - top);
+        return;
     }
-    picture.UnlockBits(&source);
-    DrawPicture(graphics, stretched, target.x, target.y);
+    std::uint32_t* out = canvas.MutablePixels();
+    for (int y = top; y < bottom; ++y) {
+        const std::uint32_t* from = source.Row(rows[y - target.y]);
+        std::uint32_t* to = out + static_cast<size_t>(y) * canvas.Width();
+        for (int x = left; x < right; ++x)
+            to[x] = Over(from[columns[x - target.x]], to[x]);
+    }
 }
 
-void DrawPicture(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, int x, int y)
+void DrawPicture(Canvas& canvas, Gdiplus::Bitmap& picture, int x, int y)
 {
-    graphics.DrawImage(&picture, Gdiplus::Rect(x, y, picture.GetWidth(), picture.GetHeight()), 0, 0,
-                       picture.GetWidth(), picture.GetHeight(), Gdiplus::UnitPixel);
+    const Rect target{x, y, static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight())};
+    int left, top, right, bottom;
+    if (!VisiblePart(canvas, target, left, top, right, bottom))
+        return;
+    if (canvas.Scaled()) {
+        canvas.Graphics().DrawImage(&picture, x, y, target.width, target.height);
+        return;
+    }
+    const LockedPixels source(picture);
+    if (!source.locked)
+        return;
+    std::uint32_t* out = canvas.MutablePixels();
+    for (int row = top; row < bottom; ++row) {
+        const std::uint32_t* from = source.Row(row - y) - x;
+        std::uint32_t* to = out + static_cast<size_t>(row) * canvas.Width();
+        for (int column = left; column < right; ++column)
+            to[column] = Over(from[column], to[column]);
+    }
 }
 
 void DrawCover(Canvas& canvas, Gdiplus::Bitmap& picture)
@@ -202,12 +287,12 @@ void DrawCover(Canvas& canvas, Gdiplus::Bitmap& picture)
     // Straight into the pixels: a canvas smaller than its screen is covered the same way.
     const int width = canvas.PixelWidth(), height = canvas.PixelHeight();
     const int sourceWidth = static_cast<int>(picture.GetWidth()), sourceHeight = static_cast<int>(picture.GetHeight());
-    Gdiplus::Rect all(0, 0, sourceWidth, sourceHeight);
-    Gdiplus::BitmapData source;
-    if (picture.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &source) != Gdiplus::Ok)
+    const LockedPixels source(picture);
+    if (!source.locked)
         return;
     // Bilinear, written straight into the canvas: GDI+'s own scaling of a whole screen
-    // takes several times as long under Wine.
+    // takes several times as long under Wine. Each source row is scaled across once, into
+    // the two rows that the output row being made mixes.
     const double scale = std::max(static_cast<double>(width) / sourceWidth, static_cast<double>(height) / sourceHeight);
     struct Tap {
         int first, second, weight; // weight of `second`, 0 to 256
@@ -222,12 +307,10 @@ void DrawCover(Canvas& canvas, Gdiplus::Bitmap& picture)
         }
         return result;
     };
-    std::uint32_t* out = canvas.MutablePixels();
     if (scale < 0.5) {
         // Shrunk to less than half (a preview): each pixel the mean of the source box it
         // covers, where two taps would alias.
-        CoverByBoxes(source, sourceWidth, sourceHeight, scale, width, height, out);
-        picture.UnlockBits(&source);
+        CoverByBoxes(source.data, sourceWidth, sourceHeight, scale, width, height, canvas.MutablePixels());
         return;
     }
     const std::vector<Tap> columns = taps(width, sourceWidth), rows = taps(height, sourceHeight);
@@ -236,19 +319,30 @@ void DrawCover(Canvas& canvas, Gdiplus::Bitmap& picture)
         const std::uint32_t ag = (((a >> 8) & 0x00FF00FF) * (256 - weight) + ((b >> 8) & 0x00FF00FF) * weight) >> 8;
         return (rb & 0x00FF00FF) | ((ag & 0x00FF00FF) << 8);
     };
+    // Two rows scaled across and the source rows they hold: each output row mixes two
+    // neighbouring source rows, and the next one mostly the same two.
+    std::vector<std::uint32_t> scaled[2] = {std::vector<std::uint32_t>(width), std::vector<std::uint32_t>(width)};
+    int held[2] = {-1, -1};
+    const auto hold = [&](int slot, int sourceRow) {
+        if (held[slot] == sourceRow)
+            return;
+        const std::uint32_t* from = source.Row(sourceRow);
+        for (int x = 0; x < width; ++x)
+            scaled[slot][x] = mix(from[columns[x].first], from[columns[x].second], columns[x].weight);
+        held[slot] = sourceRow;
+    };
+    std::uint32_t* out = canvas.MutablePixels();
     for (int y = 0; y < height; ++y) {
-        const auto* top = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(source.Scan0) +
-                                                                 static_cast<ptrdiff_t>(rows[y].first) * source.Stride);
-        const auto* bottom = reinterpret_cast<const std::uint32_t*>(static_cast<const BYTE*>(source.Scan0) +
-                                                                    static_cast<ptrdiff_t>(rows[y].second) * source.Stride);
+        const Tap& r = rows[y];
+        const int upper = held[0] == r.first ? 0 : held[1] == r.first ? 1 : held[0] == r.second ? 1 : 0;
+        hold(upper, r.first);
+        hold(1 - upper, r.second);
+        const std::vector<std::uint32_t>& top = scaled[upper];
+        const std::vector<std::uint32_t>& bottom = scaled[1 - upper];
         std::uint32_t* row = out + static_cast<size_t>(y) * width;
-        for (int x = 0; x < width; ++x) {
-            const Tap& c = columns[x];
-            row[x] = mix(mix(top[c.first], top[c.second], c.weight), mix(bottom[c.first], bottom[c.second], c.weight),
-                         rows[y].weight);
-        }
+        for (int x = 0; x < width; ++x)
+            row[x] = mix(top[x], bottom[x], r.weight);
     }
-    picture.UnlockBits(&source);
 }
 
 int WidthOf(Gdiplus::Bitmap* picture)

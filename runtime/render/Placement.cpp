@@ -25,8 +25,8 @@ Kind KindOf(int mode, const std::string& text)
 }
 
 // One axis: the panel's start coordinate and the edge it was placed from.
-void PlaceAxis(int mode, const std::string& text, int size, int screen, int previousStart, int previousSize,
-               Anchor previousAnchor, bool stacks, int& start, Anchor& anchor)
+void PlaceAxis(int mode, const std::string& text, Counting counting, int size, int screen, int previousStart,
+               int previousSize, Anchor previousAnchor, bool stacks, int& start, Anchor& anchor)
 {
     switch (KindOf(mode, text)) {
     case Kind::kCentred:
@@ -36,8 +36,10 @@ void PlaceAxis(int mode, const std::string& text, int size, int screen, int prev
     case Kind::kOffset: {
         // Far enough to put any panel off the screen, near enough to compute with.
         const int offset = static_cast<int>(std::clamp(std::strtol(text.c_str(), nullptr, 10), -kFarOff, kFarOff));
-        anchor = offset < 0 ? Anchor::kEnd : Anchor::kStart;
-        start = offset < 0 ? screen + offset - size : offset;
+        const bool fromEnd = (counting == Counting::kNegativeFromEnd && offset < 0) ||
+                             (counting == Counting::kBelowOneFromEnd && offset < 1);
+        anchor = fromEnd ? Anchor::kEnd : Anchor::kStart;
+        start = fromEnd ? screen + offset - size : offset;
         return;
     }
     case Kind::kFollow:
@@ -59,15 +61,15 @@ void PlaceAxis(int mode, const std::string& text, int size, int screen, int prev
 } // namespace
 
 Placed Place(const storage::ScreenPosition& position, int width, int height, int screenWidth, int screenHeight,
-             const Placed& previous)
+             const Placed& previous, const PositionRules& rules)
 {
     Placed placed;
     placed.rect.width = width;
     placed.rect.height = height;
-    PlaceAxis(position.xMode, position.xText, width, screenWidth, previous.rect.x, previous.rect.width,
-              previous.horizontal, false, placed.rect.x, placed.horizontal);
-    PlaceAxis(position.yMode, position.yText, height, screenHeight, previous.rect.y, previous.rect.height,
-              previous.vertical, true, placed.rect.y, placed.vertical);
+    PlaceAxis(position.xMode, position.xText, rules.horizontal, width, screenWidth, previous.rect.x,
+              previous.rect.width, previous.horizontal, false, placed.rect.x, placed.horizontal);
+    PlaceAxis(position.yMode, position.yText, rules.vertical, height, screenHeight, previous.rect.y,
+              previous.rect.height, previous.vertical, true, placed.rect.y, placed.vertical);
     return placed;
 }
 

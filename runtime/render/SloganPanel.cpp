@@ -24,9 +24,10 @@ Block SloganPanel(const PanelContext& context)
     Block block;
     block.width = size.width + 2 * kSidePadding;
     block.height = std::max(HeightOf(background), size.height + kPadding);
-    block.draw = [=, &context, width = block.width, height = block.height](Gdiplus::Graphics& graphics, int x, int y) {
+    block.draw = [=, &context, width = block.width, height = block.height](Canvas& canvas, int x, int y) {
+        Gdiplus::Graphics& graphics = canvas.Graphics();
         if (background)
-            DrawPanelPicture(graphics, *background, {x, y, width, height});
+            DrawPanelPicture(canvas, *background, {x, y, width, height});
         context.painter.Draw(graphics, text, look, x + kSidePadding, y + (height - size.height) / 2);
     };
     return block;

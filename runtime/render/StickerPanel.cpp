@@ -37,7 +37,7 @@ Block StickerPanel(const PanelContext& context)
     if (!picture)
         return context.facts.markMissing && !settings.autoPicture && !name.empty() ? MissingPictureBlock() : Block();
     return {WidthOf(picture), HeightOf(picture),
-            [picture](Gdiplus::Graphics& graphics, int x, int y) { DrawPicture(graphics, *picture, x, y); }};
+            [picture](Canvas& canvas, int x, int y) { DrawPicture(canvas, *picture, x, y); }};
 }
 
 } // namespace render

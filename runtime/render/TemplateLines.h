@@ -1,9 +1,13 @@
 #pragma once
 // The lines of the weather and notice templates: "text|colour|size|B", where every part
 // after the text may be left out, and the notice's spacing lines.
+#include <cstddef>
 #include <string>
 
 namespace render {
+
+// A template's lines past this many are not shown: more than a screen holds.
+constexpr size_t kMaxTemplateLines = 128;
 
 struct StyledLine {
     std::string text;

@@ -10,9 +10,9 @@ namespace render {
 
 namespace {
 
-Gdiplus::REAL EmSize(const TextLook& look)
+int EmPixels(const TextLook& look)
 {
-    return static_cast<Gdiplus::REAL>(std::min(look.size, kMaxTextSize));
+    return std::min(look.size, kMaxTextSize);
 }
 
 int StyleOf(const TextLook& look)
@@ -34,6 +34,18 @@ std::unique_ptr<Gdiplus::FontFamily> FindFamily(const std::string& fontName)
     return std::unique_ptr<Gdiplus::FontFamily>(Gdiplus::FontFamily::GenericSansSerif()->Clone());
 }
 
+// The hint the canvas draws with; the measuring surface takes the same.
+void SetTextHint(Gdiplus::Graphics& graphics)
+{
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+}
+
+// How far the effect reaches past the glyphs.
+int EffectReach(const TextLook& look)
+{
+    return look.effect ? std::max(2, EmPixels(look) / 10) : 0;
+}
+
 } // namespace
 
 Gdiplus::Color ColourOf(const std::string& colourText, Gdiplus::Color fallback, BYTE alpha)
@@ -44,58 +56,99 @@ Gdiplus::Color ColourOf(const std::string& colourText, Gdiplus::Color fallback, 
     return Gdiplus::Color(alpha, static_cast<BYTE>(red), static_cast<BYTE>(green), static_cast<BYTE>(blue));
 }
 
-TextPainter::TextPainter(const std::string& fontName, int effectKind, const std::string& effectColour, int alpha)
+TextPainter::TextPainter(const std::string& fontName, int effectKind, const std::string& effectColour, int alpha,
+                         int widestLine)
     : family_(FindFamily(fontName)), effectKind_(effectKind),
       effectColour_(ColourOf(effectColour, Gdiplus::Color(0, 0, 0), static_cast<BYTE>(std::clamp(alpha, 0, 255)))),
+      widestLine_(std::max(1, widestLine)),
       measureSurface_(std::make_unique<Gdiplus::Bitmap>(1, 1, PixelFormat32bppPARGB)),
       measure_(std::make_unique<Gdiplus::Graphics>(measureSurface_.get()))
 {
-    measure_->SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    SetTextHint(*measure_);
 }
 
 TextPainter::~TextPainter() = default;
+
+std::string_view TextPainter::Fit(std::string_view text, const TextLook& look) const
+{
+    return Cut(text, look, widestLine_);
+}
+
+std::string_view TextPainter::Cut(std::string_view text, const TextLook& look, int width) const
+{
+    const size_t fifthOfEm = static_cast<size_t>(std::max(1, EmPixels(look) / 5));
+    const size_t characters =
+        std::min(kMaxLineCharacters, static_cast<size_t>(std::max(0, width)) / fifthOfEm + 1);
+    size_t at = 0;
+    for (size_t counted = 0; at < text.size() && counted < characters; ++counted)
+        at += text::IsLeadByte(text[at]) && at + 1 < text.size() ? 2 : 1;
+    return text.substr(0, at);
+}
+
+Gdiplus::Font& TextPainter::FontOf(const TextLook& look) const
+{
+    std::unique_ptr<Gdiplus::Font>& font = fonts_[{EmPixels(look), StyleOf(look)}];
+    if (!font)
+        font = std::make_unique<Gdiplus::Font>(family_.get(), static_cast<Gdiplus::REAL>(EmPixels(look)), StyleOf(look),
+                                               Gdiplus::UnitPixel);
+    return *font;
+}
+
+int TextPainter::LineHeight(const TextLook& look) const
+{
+    const int style = StyleOf(look);
+    const double height =
+        EmPixels(look) * family_->GetLineSpacing(style) / std::max<UINT16>(1, family_->GetEmHeight(style));
+    return static_cast<int>(height + 0.99) + EffectReach(look);
+}
 
 TextSize TextPainter::Measure(const std::string& text, const TextLook& look) const
 {
     if (text.empty() || look.size <= 0)
         return {};
-    const std::wstring wide = text::Widen(text);
-    const int style = StyleOf(look);
-    Gdiplus::Font font(family_.get(), EmSize(look), style, Gdiplus::UnitPixel);
+    const std::wstring wide = text::Widen(std::string(Fit(text, look)));
     Gdiplus::RectF bounds;
-    measure_->MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &font, Gdiplus::PointF(0, 0),
+    measure_->MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &FontOf(look), Gdiplus::PointF(0, 0),
                             Gdiplus::StringFormat::GenericTypographic(), &bounds);
-    const double lineHeight =
-        EmSize(look) * family_->GetLineSpacing(style) / std::max<UINT16>(1, family_->GetEmHeight(style));
-    // Room for the effect, which reaches past the glyphs.
-    const int extra = look.effect ? std::max(2, static_cast<int>(EmSize(look)) / 10) : 0;
-    return {static_cast<int>(bounds.Width + 0.99) + extra, static_cast<int>(lineHeight + 0.99) + extra};
+    return {static_cast<int>(bounds.Width + 0.99) + EffectReach(look), LineHeight(look)};
 }
 
 void TextPainter::Draw(Gdiplus::Graphics& graphics, const std::string& text, const TextLook& look, int x, int y) const
 {
     if (text.empty() || look.size <= 0)
         return;
-    const std::wstring wide = text::Widen(text);
-    Gdiplus::GraphicsPath path;
-    path.AddString(wide.c_str(), static_cast<INT>(wide.size()), family_.get(), StyleOf(look), EmSize(look),
-                   Gdiplus::PointF(static_cast<Gdiplus::REAL>(x), static_cast<Gdiplus::REAL>(y)),
-                   Gdiplus::StringFormat::GenericTypographic());
-    if (look.effect && effectKind_ == storage::kOutlineEffect) {
-        Gdiplus::Pen pen(effectColour_, std::max<Gdiplus::REAL>(2, EmSize(look) / 8));
-        pen.SetLineJoin(Gdiplus::LineJoinRound);
-        graphics.DrawPath(&pen, &path);
-    } else if (look.effect) {
-        const Gdiplus::REAL offset = std::max<Gdiplus::REAL>(1, static_cast<int>(EmSize(look)) / 14);
-        Gdiplus::GraphicsPath shadow;
-        shadow.AddPath(&path, FALSE);
-        Gdiplus::Matrix shift(1, 0, 0, 1, offset, offset);
-        shadow.Transform(&shift);
-        Gdiplus::SolidBrush brush(effectColour_);
-        graphics.FillPath(&brush, &shadow);
+    Gdiplus::Rect visible;
+    graphics.GetVisibleClipBounds(&visible);
+    if (x >= visible.GetRight() || y >= visible.GetBottom() || y + LineHeight(look) <= visible.GetTop())
+        return;
+    // Nothing past the visible right edge is drawn: no character is narrower than a fifth
+    // of an em.
+    const std::string_view shown = Cut(text, look, std::min(widestLine_, visible.GetRight() - x));
+    const std::wstring wide = text::Widen(std::string(shown));
+    const Gdiplus::Font& font = FontOf(look);
+    const Gdiplus::StringFormat* format = Gdiplus::StringFormat::GenericTypographic();
+    const auto draw = [&](const Gdiplus::Brush& brush, Gdiplus::REAL dx, Gdiplus::REAL dy) {
+        graphics.DrawString(wide.c_str(), static_cast<INT>(wide.size()), &font,
+                            Gdiplus::PointF(static_cast<Gdiplus::REAL>(x) + dx, static_cast<Gdiplus::REAL>(y) + dy),
+                            format, &brush);
+    };
+    if (look.effect) {
+        const Gdiplus::SolidBrush effect(effectColour_);
+        const Gdiplus::REAL em = static_cast<Gdiplus::REAL>(EmPixels(look));
+        if (effectKind_ == storage::kOutlineEffect) {
+            // The outline: the text in the effect's colour around the glyphs, a sixteenth
+            // of an em out in eight directions, so that it follows the drawn glyphs exactly.
+            const Gdiplus::REAL r = std::max<Gdiplus::REAL>(1, em / 16);
+            const Gdiplus::REAL d = r * 0.7071f;
+            const Gdiplus::REAL offsets[8][2] = {{-r, 0}, {r, 0}, {0, -r}, {0, r}, {-d, -d}, {d, -d}, {-d, d}, {d, d}};
+            for (const auto& offset : offsets)
+                draw(effect, offset[0], offset[1]);
+        } else {
+            const Gdiplus::REAL offset = std::max<Gdiplus::REAL>(1, static_cast<int>(em) / 14);
+            draw(effect, offset, offset);
+        }
     }
-    Gdiplus::SolidBrush brush(ColourOf(look.colour, Gdiplus::Color(255, 255, 255)));
-    graphics.FillPath(&brush, &path);
+    draw(Gdiplus::SolidBrush(ColourOf(look.colour, Gdiplus::Color(255, 255, 255))), 0, 0);
 }
 
 } // namespace render

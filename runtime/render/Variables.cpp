@@ -8,6 +8,8 @@
 #include "runtime/render/ChineseCalendar.h"
 #include "runtime/render/Festivals.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace render {
@@ -74,31 +76,36 @@ std::vector<Variable> ValuesOf(const VariableContext& c)
 
 } // namespace
 
-std::string ExpandVariables(const std::string& text, const VariableContext& context)
+std::string ExpandVariables(const std::string& text, const VariableContext& context, size_t limit)
 {
-    if (text::Find(text, '$') == std::string::npos)
-        return text;
+    if (text.find('$') == std::string::npos)
+        return text.substr(0, text::CompleteLength(std::string_view(text).substr(0, std::min(limit, text.size()))));
     const std::vector<Variable> values = ValuesOf(context);
     std::string out;
-    size_t at = 0;
-    for (size_t dollar; (dollar = text::Find(text, '$', at)) != std::string::npos;) {
-        out.append(text, at, dollar - at);
+    out.reserve(std::min(limit, text.size()));
+    // One walk through the characters: a '$' is never the trail byte of one.
+    for (size_t at = 0; at < text.size() && out.size() < limit;) {
+        if (text[at] != '$') {
+            const size_t next = text::IsLeadByte(text[at]) && at + 1 < text.size() ? at + 2 : at + 1;
+            out.append(text, at, next - at);
+            at = next;
+            continue;
+        }
         // The longest name that matches wins ("$temp1" is not "$t…").
         const Variable* match = nullptr;
         for (const Variable& v : values) {
-            if (text.compare(dollar + 1, v.name.size(), v.name) == 0 &&
-                (!match || v.name.size() > match->name.size()))
+            if (text.compare(at + 1, v.name.size(), v.name) == 0 && (!match || v.name.size() > match->name.size()))
                 match = &v;
         }
         if (match) {
             out += match->value;
-            at = dollar + 1 + match->name.size();
+            at += 1 + match->name.size();
         } else {
             out += '$';
-            at = dollar + 1;
+            at += 1;
         }
     }
-    return out + text.substr(at);
+    return out;
 }
 
 MachineFacts QueryMachineFacts()

@@ -36,7 +36,10 @@ struct VariableContext {
 // $city, $YY $MM $DD (year, month, day), $W (the weekday, 一 to 日), $year (the lunar
 // year, "甲辰(龙)年"), $nuli (the lunar date), $hday (today's festivals), and the
 // weather's $tq1-3, $temp1-3, $feng1-3. Anything else after a '$' stays as it is.
-std::string ExpandVariables(const std::string& text, const VariableContext& context);
+// With a `limit`, the expansion stops once it holds that many bytes: what follows is past
+// anything that can be shown.
+std::string ExpandVariables(const std::string& text, const VariableContext& context,
+                            size_t limit = std::string::npos);
 
 // The computer name and the first IPv4 address of its adapters other than loopback.
 MachineFacts QueryMachineFacts();

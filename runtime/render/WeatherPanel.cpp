@@ -57,7 +57,9 @@ Block WeatherPanel(const PanelContext& context)
         return {};
 
     Stack header, dates, days[3];
-    for (const storage::TemplateLine& raw : context.scene.weatherTemplate.lines) {
+    const std::vector<storage::TemplateLine>& lines = context.scene.weatherTemplate.lines;
+    for (size_t i = 0; i < std::min(lines.size(), kMaxTemplateLines); ++i) {
+        const storage::TemplateLine& raw = lines[i];
         std::string rest;
         const int place = WeatherLinePlace(raw, rest);
         const StyledLine styled = ParseStyledLine(rest, settings.colour, settings.size);
@@ -105,18 +107,19 @@ Block WeatherPanel(const PanelContext& context)
     const int width = boxWidth + (hasBox && hasSheet ? kPadding : 0) + sheetWidth;
     block.width = width;
     block.height = std::max(boxHeight, sheetHeight);
-    block.draw = [=, &context](Gdiplus::Graphics& graphics, int x, int y) {
+    block.draw = [=, &context](Canvas& canvas, int x, int y) {
+        Gdiplus::Graphics& graphics = canvas.Graphics();
         const int boxX = iconLeft ? x : x + width - boxWidth;
         const int sheetX = iconLeft ? x + width - sheetWidth : x;
         if (hasBox) {
             if (box)
-                DrawPanelPicture(graphics, *box, {boxX, y, boxWidth, boxHeight});
+                DrawPanelPicture(canvas, *box, {boxX, y, boxWidth, boxHeight});
             const int left = boxX + (boxWidth - contentWidth) / 2, top = y + (boxHeight - contentHeight) / 2;
             const int iconX = iconLeft ? left : left + contentWidth - iconWidth;
             const int iconGap = icon ? kPadding : 0;
             const int headerX = iconLeft ? iconX + iconWidth + iconGap : iconX - iconGap - header.width;
             if (icon)
-                DrawPicture(graphics, *icon, iconX, top + (topHeight - iconHeight) / 2);
+                DrawPicture(canvas, *icon, iconX, top + (topHeight - iconHeight) / 2);
             header.Draw(context, graphics, headerX, top + (topHeight - header.height) / 2, header.width, false);
             int dayX = left + (contentWidth - daysWidth) / 2;
             const int daysTop = top + topHeight + (topHeight ? kPadding : 0);
@@ -129,7 +132,7 @@ Block WeatherPanel(const PanelContext& context)
         }
         if (hasSheet) {
             if (sheet)
-                DrawPanelPicture(graphics, *sheet, {sheetX, y, sheetWidth, sheetHeight});
+                DrawPanelPicture(canvas, *sheet, {sheetX, y, sheetWidth, sheetHeight});
             dates.Draw(context, graphics, sheetX, y + (sheetHeight - dates.height) / 2, sheetWidth, true);
         }
     };

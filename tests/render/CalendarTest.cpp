@@ -34,6 +34,25 @@ TEST(CalendarTest, SpringFestivalOfKnownYears)
     }
 }
 
+// Months whose new moon falls within minutes of midnight in China: the day it falls on
+// starts the month.
+TEST(CalendarTest, NewMoonsNearMidnightStartTheirMonthOnTheirOwnDay)
+{
+    struct Case {
+        Date date;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{2027, 2, 5}, "腊月廿九"},  {{2027, 2, 6}, "正月初一"}, {{2030, 2, 2}, "腊月三十"},
+        {{2030, 2, 3}, "正月初一"},  {{1999, 1, 16}, "冬月廿九"}, {{1999, 1, 17}, "腊月初一"},
+        {{2012, 8, 16}, "六月廿九"}, {{2012, 8, 17}, "七月初一"}, {{1987, 7, 26}, "闰六月初一"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, render::LunarDateText(Lunar(c.date))) << c.date.year << "-" << c.date.month << "-" << c.date.day;
+    EXPECT_EQ("春节", render::FestivalsOn({2027, 2, 6}));
+    EXPECT_EQ("除夕", render::FestivalsOn({2030, 2, 2}));
+}
+
 TEST(CalendarTest, LeapMonthsAndTheirTexts)
 {
     struct Case {

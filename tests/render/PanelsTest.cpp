@@ -93,12 +93,77 @@ TEST_F(PanelsTest, NamePanelFromTheLeftTopAndFromTheRightBottom)
 
     ShowNamePanel("-10", "-15");
     Render();
-    const Rect title = BoundingBox(Colour(kRed));
-    const Rect bottom = BoundingBox(Colour(kGreen));
-    EXPECT_EQ(kWidth - 10 - 200, title.x);
-    EXPECT_EQ(kWidth - 10, title.Right());
-    EXPECT_EQ(kHeight - 15, bottom.Bottom());
-    EXPECT_EQ(title.Bottom(), bottom.y);
+    ExpectRect({kWidth - 10 - 200, 0, 200, 25}, BoundingBox(Colour(kRed)), "title from the right, above the top");
+    const Rect below = BoundingBox(Colour(kGreen));
+    EXPECT_EQ(kWidth - 10 - 200, below.x) << "body below the title";
+    EXPECT_EQ(25, below.y) << "body below the title";
+}
+
+// Each page's numbers count as the page's hint says: the name, weather and notice pages
+// count Y from the top only, the name page an X below 1 from the right, the slogan and
+// sticker pages a negative number from the far edge.
+TEST_F(PanelsTest, EachPageCountsItsNumbersAsItsHintSays)
+{
+    Picture("数据\\背景\\天气红.png", 150, 80, kRed);
+    Picture("数据\\背景\\标语蓝.png", 120, 50, kCyan);
+    Picture("数据\\贴图\\贴.png", 40, 20, kMagenta);
+    scene_.weatherTemplate.lines = {"第一行=$city|10"};
+    struct Case {
+        const char* what;
+        std::function<void(storage::DesktopConfig&)> show;
+        std::uint32_t colour;
+        Rect expected;
+    };
+    const Case cases[] = {
+        {"name at X 0", [this](storage::DesktopConfig&) { ShowNamePanel("0", "30"); }, kRed, {kWidth - 200, 30, 200, 40}},
+        {"name at X 1", [this](storage::DesktopConfig&) { ShowNamePanel("1", "30"); }, kRed, {1, 30, 200, 40}},
+        {"name above the top", [this](storage::DesktopConfig&) { ShowNamePanel("20", "-30"); }, kRed, {20, 0, 200, 10}},
+        {"weather above the top", [](storage::DesktopConfig& p) {
+             p.weather.visible = true;
+             p.weather.weatherBackground = "天气红";
+             p.weather.calendarBackground = "";
+             p.weather.position = {storage::kOffset, "-10", storage::kOffset, "-20"};
+         }, kRed, {kWidth - 10 - 150, 0, 150, 60}},
+        {"weather at X 0", [](storage::DesktopConfig& p) {
+             p.weather.visible = true;
+             p.weather.weatherBackground = "天气红";
+             p.weather.calendarBackground = "";
+             p.weather.position = {storage::kOffset, "0", storage::kOffset, "0"};
+         }, kRed, {0, 0, 150, 80}},
+        {"notice above the top", [this](storage::DesktopConfig&) {
+             ShowNoticeTitle({storage::kOffset, "0", storage::kOffset, "-10"});
+         }, kYellow, {0, 0, 160, 20}},
+        {"sticker from the right and bottom", [](storage::DesktopConfig& p) {
+             p.sticker.enabled = true;
+             p.sticker.autoPicture = false;
+             p.sticker.picture = "贴";
+             p.sticker.position = {storage::kOffset, "-20", storage::kOffset, "-30"};
+         }, kMagenta, {kWidth - 20 - 40, kHeight - 30 - 20, 40, 20}},
+    };
+    const storage::DesktopConfig original = scene_.partition;
+    for (const Case& c : cases) {
+        scene_.partition = original;
+        c.show(scene_.partition);
+        Render();
+        ExpectRect(c.expected, BoundingBox(Colour(c.colour)), c.what);
+    }
+    scene_.partition = original;
+    ShowSlogan({storage::kOffset, "-10", storage::kOffset, "-10"});
+    scene_.partition.slogan.background = "标语蓝";
+    Render();
+    const Rect slogan = BoundingBox(Colour(kCyan));
+    EXPECT_EQ(kWidth - 10, slogan.Right()) << "slogan from the right";
+    EXPECT_EQ(kHeight - 10, slogan.Bottom()) << "slogan from the bottom";
+
+    // The notice follows the name panel placed at X 0 above the top: right edges in line,
+    // just below it.
+    scene_.partition = original;
+    ShowNamePanel("0", "-15");
+    ShowNoticeTitle({storage::kAutoFollow, "Z", storage::kAutoFollow, "Z"});
+    Render();
+    const Rect body = BoundingBox(Colour(kGreen));
+    ExpectRect({kWidth - 160, body.Bottom() + render::kFollowGap, 160, 30}, BoundingBox(Colour(kYellow)),
+               "the notice below the name panel");
 }
 
 TEST_F(PanelsTest, CentredAndNegativeOffsetSlogan)
@@ -150,9 +215,32 @@ TEST_F(PanelsTest, ShadowAndOutlineInTheSkinsColour)
     EXPECT_EQ(0, BoundingBox(Colour(kRed, 40)).width) << "the text's own switch is off";
 }
 
+// Bold text is measured as it is drawn, so a bold line centres as a regular one does.
+TEST_F(PanelsTest, BoldAndRegularLinesCentreAlike)
+{
+    ShowNamePanel("1", "0");
+    const char kText[] = "网吧网吧网吧网吧网吧";
+    scene_.global.cafeName = kText;
+    scene_.partition.skin.styleWidth = 400;
+    scene_.partition.nameBar.cafeNameStyle.shadow = false;
+    storage::CaptionLine& regular = scene_.partition.nameBar.machineNumber;
+    regular = {true, "#FF00FF", false, 20, kText, false};
+    for (bool bold : {true, false}) {
+        scene_.partition.nameBar.cafeNameStyle.bold = bold;
+        Render();
+        const Rect name = BoundingBox(Colour(kBlue, 60));
+        const Rect line = BoundingBox(Colour(kMagenta, 60));
+        ASSERT_GT(name.width, 150) << bold;
+        ASSERT_GT(line.width, 150) << bold;
+        const double nameCentre = name.x + name.width / 2.0, lineCentre = line.x + line.width / 2.0;
+        EXPECT_NEAR(201.0, nameCentre, 1.5) << (bold ? "bold" : "regular") << " name";
+        EXPECT_NEAR(lineCentre, nameCentre, 1.0) << (bold ? "bold" : "regular") << " name";
+    }
+}
+
 TEST_F(PanelsTest, AlphaBackgroundsBlendWithTheWallpaper)
 {
-    ShowNamePanel("0", "0");
+    ShowNamePanel("1", "0");
     Picture("数据\\背景\\标题红.png", 200, 40, 0x800000FF); // half-transparent blue
     Render();
     // 0x80 / 255 of blue over the wallpaper 0x204060.
@@ -334,6 +422,22 @@ TEST_F(PanelsTest, WallpaperCoversTheScreen)
     scene_.partition.wallpaper.wallpaperDirectory = dir_.path() + "没有这个目录";
     Render();
     EXPECT_TRUE(Near(kBlue, Pixel(kWidth - 1, 0)));
+}
+
+// A photograph's 24-bit pixels are read as they are decoded: each format gives the same
+// colours in the same places.
+TEST_F(PanelsTest, WallpapersOfEveryFormatCoverTheScreenAlike)
+{
+    for (const char* name : {"wall.png", "wall.jpg", "wall.bmp"}) {
+        render_test::WritePicture(dir_.path(), std::string("壁纸\\") + name, 200, 100,
+                                  [](int x, int y) { return x < 100 ? kRed : y < 50 ? kBlue : kGreen; });
+        scene_.partition.wallpaper.fixedWallpaper = name;
+        Render();
+        EXPECT_TRUE(Near(kRed, Pixel(0, 0), 12)) << name << std::hex << " " << Pixel(0, 0);
+        EXPECT_TRUE(Near(kRed, Pixel(kWidth / 2 - 20, kHeight - 1), 12)) << name;
+        EXPECT_TRUE(Near(kBlue, Pixel(kWidth - 1, 0), 12)) << name << std::hex << " " << Pixel(kWidth - 1, 0);
+        EXPECT_TRUE(Near(kGreen, Pixel(kWidth - 1, kHeight - 1), 12)) << name;
+    }
 }
 
 TEST_F(PanelsTest, WeatherIconOnItsSideAndTheCalendarOnTheOther)

@@ -48,4 +48,44 @@ TEST(PlacementTest, EachRuleOnEachAxis)
     }
 }
 
+// The numbers of each page's own rule, on the 100 by 50 panel.
+TEST(PlacementTest, NumbersCountAsThePageSays)
+{
+    using render::Counting;
+    struct RuleCase {
+        const char* what;
+        render::PositionRules rules;
+        const char* x;
+        const char* y;
+        int expectedX, expectedY;
+        Anchor horizontal, vertical;
+    };
+    const render::PositionRules name{Counting::kBelowOneFromEnd, Counting::kFromStartOnly};
+    const render::PositionRules topOnly{Counting::kNegativeFromEnd, Counting::kFromStartOnly};
+    const RuleCase cases[] = {
+        {"top only: below 0 the top moves up", topOnly, "10", "-40", 10, -40, Anchor::kStart, Anchor::kStart},
+        {"top only: 0 is the top edge", topOnly, "-10", "0", 890, 0, Anchor::kEnd, Anchor::kStart},
+        {"top only: from the top", topOnly, "0", "25", 0, 25, Anchor::kStart, Anchor::kStart},
+        {"name: 0 puts the right edge on the screen's", name, "0", "5", 900, 5, Anchor::kEnd, Anchor::kStart},
+        {"name: 1 and more from the left", name, "1", "5", 1, 5, Anchor::kStart, Anchor::kStart},
+        {"name: below 0 from the right", name, "-10", "-5", 890, -5, Anchor::kEnd, Anchor::kStart},
+        {"name: an unreadable number is 0", name, "abc", "", 900, 0, Anchor::kEnd, Anchor::kStart},
+    };
+    for (const RuleCase& c : cases) {
+        const Placed placed = Place({storage::kOffset, c.x, storage::kOffset, c.y}, 100, 50, kW, kH, {}, c.rules);
+        EXPECT_EQ(c.expectedX, placed.rect.x) << c.what;
+        EXPECT_EQ(c.expectedY, placed.rect.y) << c.what;
+        EXPECT_EQ(c.horizontal, placed.horizontal) << c.what;
+        EXPECT_EQ(c.vertical, placed.vertical) << c.what;
+    }
+    // A panel that follows one placed from the top above the edge goes below it, in its
+    // column: the follower keeps the anchor of the panel it follows.
+    const Placed above = Place({storage::kOffset, "0", storage::kOffset, "-40"}, 100, 50, kW, kH, {}, name);
+    const Placed follower = Place({storage::kAutoFollow, "Z", storage::kAutoFollow, "Z"}, 60, 20, kW, kH, above, topOnly);
+    EXPECT_EQ(kW - 60, follower.rect.x);
+    EXPECT_EQ(-40 + 50 + render::kFollowGap, follower.rect.y);
+    EXPECT_EQ(Anchor::kEnd, follower.horizontal);
+    EXPECT_EQ(Anchor::kStart, follower.vertical);
+}
+
 } // namespace

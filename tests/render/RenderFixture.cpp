@@ -13,7 +13,7 @@ namespace render_test {
 
 namespace {
 
-bool FindPngEncoder(CLSID& clsid)
+bool FindEncoder(const wchar_t* mimeType, CLSID& clsid)
 {
     UINT count = 0, bytes = 0;
     Gdiplus::GetImageEncodersSize(&count, &bytes);
@@ -21,7 +21,7 @@ bool FindPngEncoder(CLSID& clsid)
     auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
     Gdiplus::GetImageEncoders(count, bytes, encoders);
     for (UINT i = 0; i < count; ++i) {
-        if (wcscmp(encoders[i].MimeType, L"image/png") == 0) {
+        if (wcscmp(encoders[i].MimeType, mimeType) == 0) {
             clsid = encoders[i].Clsid;
             return true;
         }
@@ -42,12 +42,16 @@ void WritePicture(const std::string& dir, const std::string& relative, int width
 {
     const std::string path = dir + relative;
     MakeDirectories(path);
-    Gdiplus::Bitmap picture(width, height, PixelFormat32bppARGB);
+    // A ".jpg" or ".bmp" name gives a photograph's 24-bit picture, any other a PNG file.
+    const std::string extension = path.size() > 4 ? path.substr(path.size() - 4) : "";
+    const wchar_t* mimeType = extension == ".jpg" ? L"image/jpeg" : extension == ".bmp" ? L"image/bmp" : L"image/png";
+    const bool opaque = extension == ".jpg" || extension == ".bmp";
+    Gdiplus::Bitmap picture(width, height, opaque ? PixelFormat24bppRGB : PixelFormat32bppARGB);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             picture.SetPixel(x, y, Gdiplus::Color(colourAt(x, y)));
-    CLSID png;
-    if (!FindPngEncoder(png) || picture.Save(text::Widen(path).c_str(), &png, nullptr) != Gdiplus::Ok)
+    CLSID encoder;
+    if (!FindEncoder(mimeType, encoder) || picture.Save(text::Widen(path).c_str(), &encoder, nullptr) != Gdiplus::Ok)
         throw std::runtime_error("cannot write " + path);
 }
 
@@ -74,9 +78,9 @@ RenderFixture::RenderFixture()
     Picture("壁纸\\wall.png", 64, 48, kWallpaperColour);
 }
 
-render::Canvas& RenderFixture::Render()
+render::Canvas& RenderFixture::Render(int width, int height)
 {
-    canvas_ = std::make_unique<render::Canvas>(kWidth, kHeight);
+    canvas_ = std::make_unique<render::Canvas>(width, height);
     render::RenderDesktop(scene_, facts_, *canvas_);
     return *canvas_;
 }
@@ -84,10 +88,11 @@ render::Canvas& RenderFixture::Render()
 render::Rect RenderFixture::BoundingBox(const std::function<bool(std::uint32_t)>& match)
 {
     const std::vector<std::uint32_t>& pixels = canvas_->Pixels();
-    int left = kWidth, top = kHeight, right = -1, bottom = -1;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if (!match(pixels[static_cast<size_t>(y) * kWidth + x]))
+    const int width = canvas_->Width(), height = canvas_->Height();
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!match(pixels[static_cast<size_t>(y) * width + x]))
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);

@@ -20,7 +20,8 @@ namespace render_test {
 // 0xAARRGGBB
 constexpr std::uint32_t kWallpaperColour = 0xFF204060;
 
-// A PNG file at `relative` below `dir` whose pixels `colourAt` gives (0xAARRGGBB).
+// A picture file at `relative` below `dir` whose pixels `colourAt` gives (0xAARRGGBB):
+// a 24-bit JPEG or BMP file for a ".jpg" or ".bmp" name, else a PNG file.
 void WritePicture(const std::string& dir, const std::string& relative, int width, int height,
                   const std::function<std::uint32_t(int x, int y)>& colourAt);
 
@@ -37,8 +38,8 @@ protected:
     {
         WritePicture(dir_.path(), relative, width, height, [=](int, int) { return argb; });
     }
-    // Renders the scene at kWidth x kHeight.
-    render::Canvas& Render();
+    // Renders the scene at kWidth x kHeight, or at the size given.
+    render::Canvas& Render(int width = kWidth, int height = kHeight);
 
     std::uint32_t Pixel(int x, int y) { return canvas_->Pixel(x, y); }
     // The smallest rectangle holding every pixel that `match` accepts; empty when none.
