@@ -2,6 +2,7 @@
 // places the position rules give and by the bounding boxes of known colours.
 #include "RenderFixture.h"
 
+#include "runtime/render/Desktop.h"
 #include "runtime/render/Panels.h"
 
 #include <functional>
@@ -400,6 +401,31 @@ TEST_F(PanelsTest, IllustrationsAtTheirOffsets)
         Render();
         EXPECT_TRUE(Near(kRed, Pixel(10, 10)) || Near(kBlue, Pixel(10, 10))) << seed;
     }
+}
+
+// A canvas of half the screen's pixels (the preview) shows every picture where the full
+// one does, at half the size: panel pictures and illustrations go through its scale.
+TEST_F(PanelsTest, AScaledCanvasShowsThePicturesWhereTheScreenHasThem)
+{
+    Picture("数据\\插图\\甲.png", 40, 20, kBlue);
+    scene_.partition.illustration.enabled = true;
+    scene_.partition.illustration.content = "甲.png_-20_-40";
+    ShowNamePanel("100", "60");
+    scene_.partition.nameBar.cafeNameStyle.visible = false;
+    scene_.partition.nameBar.machineNumber.visible = false;
+    scene_.partition.nameBar.priceList.visible = true;
+    scene_.partition.nameBar.priceList.text = "价";
+    scene_.partition.nameBar.priceList.colour = "#FF00FF";
+    canvas_ = std::make_unique<render::Canvas>(kWidth, kHeight, kWidth / 2, kHeight / 2);
+    render::RenderDesktop(scene_, facts_, *canvas_);
+    const Rect illustration = BoundingBox(Colour(kBlue, 40));
+    EXPECT_NEAR((kWidth - 20 - 40) / 2.0, illustration.x, 1) << "illustration";
+    EXPECT_NEAR((kHeight - 40 - 20) / 2.0, illustration.y, 1) << "illustration";
+    EXPECT_NEAR(20, illustration.width, 1) << "illustration";
+    const Rect body = BoundingBox(Colour(kGreen, 40));
+    EXPECT_NEAR(50, body.x, 1) << "panel picture";
+    EXPECT_NEAR(30, body.y, 1) << "panel picture";
+    EXPECT_NEAR(100, body.width, 1) << "panel picture";
 }
 
 TEST_F(PanelsTest, WallpaperCoversTheScreen)

@@ -88,7 +88,7 @@ render::Canvas& RenderFixture::Render(int width, int height)
 render::Rect RenderFixture::BoundingBox(const std::function<bool(std::uint32_t)>& match)
 {
     const std::vector<std::uint32_t>& pixels = canvas_->Pixels();
-    const int width = canvas_->Width(), height = canvas_->Height();
+    const int width = canvas_->PixelWidth(), height = canvas_->PixelHeight();
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
