@@ -3,8 +3,8 @@
 // heliocentric longitude (the VSOP87 terms down to about one arc second), with nutation,
 // aberration and the difference between dynamical and universal time. Good to well under
 // a minute over 1900 to 2100, which is what deciding a day in China takes except where a
-// new moon falls within a minute of midnight. It shares nothing with the astronomy
-// library the lunar table is generated from.
+// new moon falls within a minute of midnight. The lunar table is generated from it; its
+// test compares with an astronomy library that shares nothing with it.
 
 const RAD = Math.PI / 180;
 const sinD = (deg) => Math.sin(deg * RAD);
