@@ -1,8 +1,10 @@
 #pragma once
-// Picture files decoded by the system's imaging component straight into premultiplied
-// 32-bit pixels, the form in which every later step reads them. (GDI+'s own reading keeps
-// a file's format and converts it again at each use, which under Wine costs more than the
-// decoding.) COM is started on the calling thread while a decoder lives, when it was not.
+// Picture files decoded straight into premultiplied 32-bit pixels, the form in which every
+// later step reads them: PNG files of the common kinds by the renderer's own reader, the
+// others by the system's imaging component. (GDI+'s own reading keeps a file's format and
+// converts it again at each use, which under Wine costs more than the decoding.) Each
+// file is read once. COM is started on the calling thread while a decoder lives, when it
+// was not.
 #include <cstdint>
 #include <string>
 #include <vector>
