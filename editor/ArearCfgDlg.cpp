@@ -22,6 +22,7 @@ const char* const kTabTexts[CArearCfgDlg::kPageCount] = {
 const char kTitlePrefix[] = "当前配置分区：";
 const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const char kBrokenText[] = "%s不能包含字符“|”，请修改后再保存！";
+const char kNotAColour[] = "%s不是颜色值，请填写“#”加六位十六进制数字（如#FF8000）后再保存！";
 // The pages sit below the tab headers.
 constexpr int kHeaderHeight = 20;
 
@@ -126,6 +127,7 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
 {
     BindPages(config, m_lists);
     m_global.BindThemes(*this, m_settings, m_lists);
+    m_icons.BindPartitions(m_settings.table);
     // A page not created yet loads when it is.
     for (CPage* page : {static_cast<CPage*>(&m_global), static_cast<CPage*>(&m_title), static_cast<CPage*>(&m_weather),
                         static_cast<CPage*>(&m_notice), static_cast<CPage*>(&m_slogan), static_cast<CPage*>(&m_sticker),
@@ -193,18 +195,19 @@ void CArearCfgDlg::OnSaveClicked()
     PostMessageA(m_hWnd, WM_SAVE_CONFIG, 0, 0);
 }
 
-bool CArearCfgDlg::RefuseBrokenText()
+bool CArearCfgDlg::RefuseText()
 {
     std::array<CPage*, kPageCount> pages = TabOrder();
     for (int tab = 0; tab < kPageCount; ++tab) {
-        const std::optional<BrokenText> broken = pages[tab]->TextThatBreaksItsList();
-        if (!broken)
+        const std::optional<RefusedText> refused = pages[tab]->TextToRefuse();
+        if (!refused)
             continue;
         TabCtrl_SetCurSel(m_tabs, tab);
         ShowPage(tab);
-        fw::ShowMessageBox(m_hWnd, text::Format(kBrokenText, broken->fieldName.c_str()), program::kCaption,
+        const char* message = refused->reason == RefusedText::Reason::NotAColour ? kNotAColour : kBrokenText;
+        fw::ShowMessageBox(m_hWnd, text::Format(message, refused->fieldName.c_str()), program::kCaption,
                            MB_OK | MB_ICONERROR);
-        SetFocus(pages[tab]->GetDlgItem(broken->controlId));
+        SetFocus(pages[tab]->GetDlgItem(refused->controlId));
         return true;
     }
     return false;
@@ -233,7 +236,7 @@ bool CArearCfgDlg::StorePagesAndWrite(const std::string& path)
 // desk.ini written, with the test question after it. Returns TRUE when it was written.
 LRESULT CArearCfgDlg::OnSaveConfig(WPARAM, LPARAM)
 {
-    if (RefuseBrokenText())
+    if (RefuseText())
         return FALSE;
     if (!StorePagesAndWrite("")) {
         program::ReportSaveFailure(m_hWnd);
@@ -246,7 +249,7 @@ LRESULT CArearCfgDlg::OnSaveConfig(WPARAM, LPARAM)
 
 bool CArearCfgDlg::SaveSettingsTo(const std::string& path)
 {
-    return !RefuseBrokenText() && StorePagesAndWrite(path);
+    return !RefuseText() && StorePagesAndWrite(path);
 }
 
 void CArearCfgDlg::ReloadPages()

@@ -61,9 +61,10 @@ private:
     std::array<CPage*, kPageCount> TabOrder();
     storage::DesktopConfig& Config();
     void ShowPage(int tab);
-    // The first page text that would break its '|'-joined value, said to the operator,
-    // its page shown and the focus in it. False when there is none.
-    bool RefuseBrokenText();
+    // The first page text that cannot be saved (one that would break its '|'-joined value,
+    // a colour edit without a whole colour), said to the operator, its page shown and the
+    // focus in it. False when there is none.
+    bool RefuseText();
     bool StorePagesAndWrite(const std::string& path);
 
     void BindPages(storage::DesktopConfig& config, storage::SharedLists& lists);

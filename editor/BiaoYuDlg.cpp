@@ -20,7 +20,7 @@ void CBiaoYuDlg::DoExchange(Exchange& x)
     x.Position(kPosition, m_settings->position);
     x.Check(IDC_SLOGAN_ITALIC, m_settings->italic);
     x.Check(IDC_SLOGAN_EFFECT, m_settings->shadow);
-    x.Colour(IDC_SLOGAN_COLOUR, IDC_SLOGAN_COLOUR_BUTTON, m_settings->colour);
+    x.Colour(IDC_SLOGAN_COLOUR, IDC_SLOGAN_COLOUR_BUTTON, m_settings->colour, "标语栏目的字体颜色");
     x.Number(IDC_SLOGAN_SIZE, m_settings->size);
     x.JoinedText(IDC_SLOGAN_TEXT, m_settings->text, "标语栏目的标语内容");
     x.Picture(IDC_SLOGAN_BACKGROUND, {program::names::kBackgroundDir, ""}, m_settings->background);

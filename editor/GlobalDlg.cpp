@@ -36,7 +36,7 @@ void CGlobalDlg::DoExchange(Exchange& x)
 {
     x.Choice(IDC_GLOBAL_STYLE, kStyles, m_skin->skinName);
     x.Number(IDC_GLOBAL_STYLE_WIDTH, m_skin->styleWidth);
-    x.Colour(IDC_GLOBAL_SHADOW_COLOUR, IDC_GLOBAL_SHADOW_BUTTON, m_skin->shadowColour);
+    x.Colour(IDC_GLOBAL_SHADOW_COLOUR, IDC_GLOBAL_SHADOW_BUTTON, m_skin->shadowColour, "全局设置的阴影颜色");
     x.Number(IDC_GLOBAL_SHADOW_ALPHA, m_skin->shadowTransparency);
     x.Radio(IDC_GLOBAL_EFFECT_SHADOW, IDC_GLOBAL_EFFECT_OUTLINE, m_skin->textEffect, storage::kShadowEffect,
             storage::kOutlineEffect);

@@ -71,16 +71,13 @@ void CNoticeDlg::DoExchange(Exchange& x)
     x.Check(IDC_NOTICE_TITLE_EFFECT, title.shadow);
     x.Check(IDC_NOTICE_TITLE_BOLD, title.bold);
     x.Check(IDC_NOTICE_NEW_TAG, m_settings->showNewTag);
-    x.Colour(IDC_NOTICE_TITLE_COLOUR, IDC_NOTICE_TITLE_BUTTON, title.colour);
+    x.Colour(IDC_NOTICE_TITLE_COLOUR, IDC_NOTICE_TITLE_BUTTON, title.colour, "公告栏目的标题字体颜色");
     x.Number(IDC_NOTICE_TITLE_SIZE, title.size);
     x.JoinedText(IDC_NOTICE_TITLE_TEXT, m_settings->titleText, "公告栏目的标题内容");
 
-    if (x.Loading())
-        m_templates.Load();
-    else
-        m_templates.Store(x.Copying());
+    x.Templates(m_templates);
     x.Picture(IDC_NOTICE_DIVIDER, {program::names::kBackgroundDir, "分割线"}, m_settings->divider);
-    x.Colour(IDC_NOTICE_COLOUR, IDC_NOTICE_COLOUR_BUTTON, m_settings->colour);
+    x.Colour(IDC_NOTICE_COLOUR, IDC_NOTICE_COLOUR_BUTTON, m_settings->colour, "公告栏目的字体颜色");
     x.Number(IDC_NOTICE_SIZE, m_settings->size);
     // As the runtime draws it: 1 is the left, any other value centres.
     x.Radio(IDC_NOTICE_ALIGN_LEFT, IDC_NOTICE_ALIGN_CENTRE, m_settings->alignment, kNoticeLeft, kNoticeCentred);

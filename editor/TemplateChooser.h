@@ -9,6 +9,7 @@
 // when it is chosen again, and every edited template is stored on save. Creating and
 // deleting change the template list at once, as the window's save then writes it.
 #include "editor/pagekit/DlgCaption.h"
+#include "editor/pagekit/Exchange.h"
 #include "framework/Dialog.h"
 #include "storage/Templates.h"
 
@@ -38,7 +39,7 @@ extern const char* const kLastTemplateKept;
 extern const char* const kTemplateNameMissing;
 
 template <class Template>
-class TemplateChooser {
+class TemplateChooser : public ExchangedPart {
 public:
     TemplateChooser(fw::CDialog& page, const TemplateControls& ids, const TemplateTexts& texts,
                     StoreTemplateLines store);
@@ -48,12 +49,12 @@ public:
 
     // Lists the names and shows the template whose guid the partition names. With none,
     // nothing is chosen and the edit keeps its text.
-    void Load();
+    void Load() override;
     // The chosen template's guid, every edited template's lines from its text, the chosen
     // one's from the edit. A save's store hands each text to the page's store function and
     // forgets the edits it kept; a copy's (`quietly`) takes the lines alone and keeps them
     // for the save.
-    void Store(bool quietly = false);
+    void Store(bool quietly) override;
 
     // The list's selection changed.
     void OnChosen();

@@ -1,7 +1,6 @@
 #include "editor/TieTuDlg.h"
 
 #include "program/ProgramFiles.h"
-#include "editor/DateText.h"
 #include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 
@@ -29,7 +28,7 @@ void RegisterDatePickers()
 } // namespace
 
 CTieTuDlg::CTieTuDlg()
-    : CPage(IDD_STICKER_PAGE, KeyRule::Default), m_start{IDC_STICKER_START_DATE, {}, {}}, m_end{IDC_STICKER_END_DATE, {}, {}}
+    : CPage(IDD_STICKER_PAGE, KeyRule::Default)
 {
     RegisterDatePickers();
 }
@@ -48,8 +47,8 @@ void CTieTuDlg::DoExchange(Exchange& x)
                   IDC_STICKER_Y, IDC_STICKER_Y_MODE, IDC_STICKER_START_DATE, IDC_STICKER_END_DATE});
     ExchangePicture(x);
     x.Position(kPosition, m_sticker->position);
-    ExchangeDate(x, m_start, m_sticker->startDate);
-    ExchangeDate(x, m_end, m_sticker->endDate);
+    x.Date(IDC_STICKER_START_DATE, m_sticker->startDate);
+    x.Date(IDC_STICKER_END_DATE, m_sticker->endDate);
     x.CheckGroup(IDC_STICKER_SHOW_ILLUSTRATIONS, m_illustration->enabled, {IDC_STICKER_ILLUSTRATIONS});
     x.Text(IDC_STICKER_ILLUSTRATIONS, m_illustration->content);
 }
@@ -63,23 +62,6 @@ void CTieTuDlg::ExchangePicture(const Exchange& x)
     }
     m_sticker->picture = GetItemText(IDC_STICKER_PICTURE);
     m_sticker->autoPicture = m_sticker->picture == kAutomatic;
-}
-
-void CTieTuDlg::ExchangeDate(const Exchange& x, DatePicker& picker, std::string& field)
-{
-    HWND control = GetDlgItem(picker.id);
-    if (x.Loading()) {
-        picker.text = field;
-        picker.shown = DateShownFor(field);
-        DateTime_SetSystemtime(control, GDT_VALID, &picker.shown);
-        return;
-    }
-    SYSTEMTIME now = {};
-    if (DateTime_GetSystemtime(control, &now) == GDT_VALID && !SameDay(now, picker.shown)) {
-        picker.text = DateText(now);
-        picker.shown = now;
-    }
-    field = picker.text;
 }
 
 const fw::MessageMap& CTieTuDlg::Messages() const

@@ -4,8 +4,6 @@
 #include "editor/pagekit/Page.h"
 #include "storage/DisplaySettings.h"
 
-#include <string>
-
 namespace editor {
 
 class CTieTuDlg : public CPage {
@@ -25,15 +23,6 @@ protected:
     const fw::MessageMap& Messages() const override;
 
 private:
-    // A date picker, the stored text it was loaded with and the day it showed for it: the
-    // text is written anew only when the operator has moved the picker off that day, so a
-    // text in another form stays as it is.
-    struct DatePicker {
-        int id;
-        std::string text;
-        SYSTEMTIME shown;
-    };
-    void ExchangeDate(const Exchange& x, DatePicker& picker, std::string& field);
     void ExchangePicture(const Exchange& x);
 
     void OnAutomaticPicture();
@@ -41,8 +30,6 @@ private:
 
     storage::StickerSettings* m_sticker = nullptr;
     storage::IllustrationSettings* m_illustration = nullptr;
-    DatePicker m_start;
-    DatePicker m_end;
 };
 
 } // namespace editor

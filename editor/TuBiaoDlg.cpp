@@ -4,7 +4,6 @@
 #include "program/ProgramFiles.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
-#include "framework/Edit.h"
 #include "framework/MessageBox.h"
 #include "system/FileDialogs.h"
 
@@ -42,7 +41,6 @@ void CTuBiaoDlg::Bind(storage::IconSettings& settings, storage::IconLayoutTable&
 const fw::MessageMap& CTuBiaoDlg::Messages() const
 {
     static const fw::MessageMap map(CPage::Messages(), {
-        fw::OnCommand(IDC_ICONS_EFFECT, BN_CLICKED, &CTuBiaoDlg::OnEffectClicked),
         fw::OnCommand(IDC_ICONS_SIZE_PRESET, CBN_SELCHANGE, &CTuBiaoDlg::OnSizePreset),
         fw::OnCommand(IDC_ICONS_RANDOM_PICTURE, BN_CLICKED, &CTuBiaoDlg::OnRandomPicture),
         fw::OnCommand(IDC_ICONS_CHOOSE_PICTURE, BN_CLICKED, &CTuBiaoDlg::OnChoosePicture),
@@ -56,81 +54,51 @@ const fw::MessageMap& CTuBiaoDlg::Messages() const
     return map;
 }
 
+// The layouts in table order, shown by name; the sync directories by their names.
 void CTuBiaoDlg::DoExchange(editor::Exchange& x)
 {
     storage::IconSettings& icons = *m_settings;
-    x.CheckGroup(IDC_ICONS_EFFECT, icons.baseImageEffect,
-                 {IDC_ICONS_RANDOM_PICTURE, IDC_ICONS_CHOOSE_PICTURE, IDC_ICONS_SIZE, IDC_ICONS_SIZE_PRESET});
-    x.Text(IDC_ICONS_SIZE, icons.baseImageSize);
-    x.Text(IDC_ICONS_PICTURE, icons.baseImage);
+    std::vector<editor::KeyedItem> layouts;
+    for (const auto& [guid, layout] : *m_layouts)
+        layouts.push_back({guid, layout.name});
+    std::vector<editor::KeyedItem> directories;
+    for (const std::string& name : *m_syncDirectories)
+        directories.push_back({name, name});
+
     x.CheckGroup(IDC_ICONS_SIDEBAR, icons.sidebarEffect, {IDC_ICONS_SIDEBAR_WIDTH});
     x.Number(IDC_ICONS_SIDEBAR_WIDTH, icons.sidebarWidth);
+    x.CheckGroup(IDC_ICONS_EFFECT, icons.baseImageEffect,
+                 {IDC_ICONS_RANDOM_PICTURE, IDC_ICONS_CHOOSE_PICTURE, IDC_ICONS_SIZE, IDC_ICONS_SIZE_PRESET});
+    x.Text(IDC_ICONS_PICTURE, icons.baseImage);
+    x.Text(IDC_ICONS_SIZE, icons.baseImageSize);
     x.CheckGroup(IDC_ICONS_ARRANGE, icons.arrangeEnabled,
                  {IDC_ICONS_LAYOUT_NEW, IDC_ICONS_LAYOUT_REBUILD, IDC_ICONS_LAYOUT_DELETE, IDC_ICONS_LAYOUT,
                   IDC_ICONS_ARRANGE_COUNT});
+    x.KeyedList(IDC_ICONS_LAYOUT, layouts, icons.layoutGuid);
+    x.Count(IDC_ICONS_ARRANGE_COUNT, kMaxArrangeCount, icons.arrangeCount);
     x.CheckGroup(IDC_ICONS_SYNC, icons.syncEnabled,
                  {IDC_ICONS_CLEAN_SURPLUS, IDC_ICONS_SYNC_DIRECTORY, IDC_ICONS_SYNC_NEW, IDC_ICONS_SYNC_REBUILD,
                   IDC_ICONS_SYNC_DELETE});
     x.Check(IDC_ICONS_CLEAN_SURPLUS, icons.cleanSurplus);
-
-    // The count, layout and sync directory lists are filled by AfterLoad and read back here
-    // by hand; with nothing selected the layout and the directory keep their fields.
-    if (x.Loading())
-        return;
-    icons.arrangeCount = fw::ComboBox(m_hWnd, IDC_ICONS_ARRANGE_COUNT).Selection() + 1;
-    if (fw::ComboBox(m_hWnd, IDC_ICONS_LAYOUT).Selection() >= 0)
-        icons.layoutGuid = SelectedLayoutGuid();
-    if (fw::ComboBox(m_hWnd, IDC_ICONS_SYNC_DIRECTORY).Selection() >= 0)
-        icons.syncDirectory = SelectedSyncDirectory();
+    x.KeyedList(IDC_ICONS_SYNC_DIRECTORY, directories, icons.syncDirectory);
 }
 
+// The size presets are no field: they only fill the size edit.
 void CTuBiaoDlg::AfterLoad()
 {
-    const storage::IconSettings& icons = *m_settings;
-    const fw::ComboBox count(m_hWnd, IDC_ICONS_ARRANGE_COUNT);
-    count.Clear();
-    for (int n = 1; n <= kMaxArrangeCount; ++n)
-        count.Add(std::to_string(n));
-    // A count outside 1 to 9 leaves no selection.
-    count.Select(icons.arrangeCount >= 1 && icons.arrangeCount <= kMaxArrangeCount ? icons.arrangeCount - 1 : -1);
-
     const fw::ComboBox presets(m_hWnd, IDC_ICONS_SIZE_PRESET);
     presets.Clear();
     for (const char* preset : kSizePresets)
         presets.Add(preset);
     presets.Select(0);
-
-    ShowLayouts(icons.layoutGuid);
-
-    const fw::ComboBox directories(m_hWnd, IDC_ICONS_SYNC_DIRECTORY);
-    directories.Clear();
-    for (const std::string& name : *m_syncDirectories) {
-        const int index = directories.Add(name);
-        if (name == icons.syncDirectory && directories.Selection() < 0)
-            directories.Select(index);
-    }
-    ApplyEffectRule();
 }
 
-void CTuBiaoDlg::ShowLayouts(const std::string& selectedGuid)
-{
-    const fw::ComboBox layouts(m_hWnd, IDC_ICONS_LAYOUT);
-    layouts.Clear();
-    m_shownLayouts.clear();
-    for (const auto& entry : *m_layouts) {
-        const int index = layouts.Add(entry.second.name);
-        m_shownLayouts.push_back(entry.first);
-        if (entry.first == selectedGuid)
-            layouts.Select(index);
-    }
-}
-
-std::string CTuBiaoDlg::SelectedLayoutGuid() const
+storage::IconLayoutTable::iterator CTuBiaoDlg::ChosenLayout()
 {
     const int selection = fw::ComboBox(m_hWnd, IDC_ICONS_LAYOUT).Selection();
-    if (selection < 0 || selection >= static_cast<int>(m_shownLayouts.size()))
-        return "";
-    return m_shownLayouts[selection];
+    if (selection < 0 || selection >= static_cast<int>(m_layouts->size()))
+        return m_layouts->end();
+    return std::next(m_layouts->begin(), selection);
 }
 
 std::string CTuBiaoDlg::SelectedSyncDirectory() const
@@ -162,22 +130,12 @@ bool CTuBiaoDlg::RefuseTakenName(const std::string& name, int listId) const
 void CTuBiaoDlg::SwitchOn(int checkId)
 {
     fw::CheckBox(m_hWnd, checkId).SetChecked(true);
-    ApplyEnableRules();
-    ApplyEffectRule();
 }
 
-void CTuBiaoDlg::ApplyEffectRule()
+void CTuBiaoDlg::ApplyPageRule()
 {
     const bool effect = fw::CheckBox(m_hWnd, IDC_ICONS_EFFECT).Checked();
     EnableWindow(GetDlgItem(IDC_ICONS_PICTURE), effect && GetItemText(IDC_ICONS_PICTURE) != kRandomPicture);
-}
-
-// The page's own entry for the effect switch wins over the base's, so the group rule is
-// applied here too.
-void CTuBiaoDlg::OnEffectClicked()
-{
-    ApplyEnableRules();
-    ApplyEffectRule();
 }
 
 void CTuBiaoDlg::OnSizePreset()
@@ -192,7 +150,6 @@ void CTuBiaoDlg::OnSizePreset()
 void CTuBiaoDlg::OnRandomPicture()
 {
     SetItemText(IDC_ICONS_PICTURE, kRandomPicture);
-    ApplyEffectRule();
 }
 
 void CTuBiaoDlg::OnChoosePicture()
@@ -202,7 +159,6 @@ void CTuBiaoDlg::OnChoosePicture()
                              false))
         return;
     SetItemText(IDC_ICONS_PICTURE, name);
-    EnableWindow(GetDlgItem(IDC_ICONS_PICTURE), TRUE);
 }
 
 } // namespace icons

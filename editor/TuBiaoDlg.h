@@ -5,11 +5,11 @@
 // directories (copies of this PC's desktop folder).
 #include "editor/pagekit/Page.h"
 #include "resources/ResourceIds.h"
+#include "storage/DeskSettings.h"
 #include "storage/DisplaySettings.h"
 #include "storage/IconData.h"
 
 #include <string>
-#include <vector>
 
 namespace icons {
 
@@ -22,18 +22,21 @@ public:
     // the proposed names.
     void Bind(storage::IconSettings& settings, storage::IconLayoutTable& layouts,
               storage::SyncDirectoryList& syncDirectories, HWND configWindow, const std::string& partitionName);
+    // The configuration list, whose partitions stop naming a layout that is deleted.
+    void BindPartitions(storage::PartitionTable& partitions) { m_partitions = &partitions; }
     bool IsBound() const override { return m_settings && m_layouts && m_syncDirectories; }
 
 protected:
     void DoExchange(editor::Exchange& x) override;
     void AfterLoad() override;
+    // 1007 is enabled while the effect is on and the picture is not "随机".
+    void ApplyPageRule() override;
     const fw::MessageMap& Messages() const override;
 
 private:
-    // Fills the layout list in table order and selects the layout with this guid.
-    void ShowLayouts(const std::string& selectedGuid);
-    // The guid of the layout that the selected item of the layout list shows, or empty.
-    std::string SelectedLayoutGuid() const;
+    // The layout the list shows chosen: the list holds the table in its order, filled
+    // anew whenever the table changes.
+    storage::IconLayoutTable::iterator ChosenLayout();
     std::string SelectedSyncDirectory() const;
     // The page's boxes, owned by the page.
     int Ask(const char* text) const;
@@ -43,12 +46,9 @@ private:
     bool RefuseTakenName(const std::string& name, int listId) const;
     // A sync directory name that is no plain directory name is refused with a message.
     bool RefuseUnusableName(const std::string& name) const;
-    // After a new item: `checkId` ticked and the enable rules applied.
+    // After a new item: `checkId` ticked (the enable rules follow the handler).
     void SwitchOn(int checkId);
 
-    // 1007 is enabled while the effect is on and the picture is not "随机".
-    void ApplyEffectRule();
-    void OnEffectClicked();
     void OnSizePreset();
     void OnRandomPicture();
     void OnChoosePicture();
@@ -63,10 +63,9 @@ private:
     storage::IconSettings* m_settings = nullptr;
     storage::IconLayoutTable* m_layouts = nullptr;
     storage::SyncDirectoryList* m_syncDirectories = nullptr;
+    storage::PartitionTable* m_partitions = nullptr;
     HWND m_configWindow = nullptr;
     std::string m_partitionName;
-    // The guids in the order the layout list shows them, as it was filled.
-    std::vector<std::string> m_shownLayouts;
 };
 
 } // namespace icons

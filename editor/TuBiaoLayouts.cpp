@@ -38,12 +38,12 @@ void CTuBiaoDlg::OnNewLayout()
     storage::IconLayoutIndex layout = storage::NewIconLayoutIndex();
     layout.name = name;
     Capture(layout);
-    const std::string guid = layout.guid;
-    m_layouts->emplace(guid, std::move(layout));
-    // The new index is the partition's from now on: the save stores the selected one.
-    ShowLayouts(guid);
-    SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
+    // The page's edits reach the record first; the new index is the partition's from now on.
+    Store();
+    m_settings->layoutGuid = layout.guid;
+    m_layouts->emplace(layout.guid, std::move(layout));
     Load();
+    SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
     SwitchOn(IDC_ICONS_ARRANGE);
 }
 
@@ -51,7 +51,7 @@ void CTuBiaoDlg::OnRebuildLayout()
 {
     if (Ask(kAskRebuild) != IDYES)
         return;
-    auto layout = m_layouts->find(SelectedLayoutGuid());
+    const auto layout = ChosenLayout();
     if (layout == m_layouts->end())
         return;
     layout->second.positions.clear();
@@ -67,12 +67,27 @@ void CTuBiaoDlg::OnDeleteLayout()
         return;
     }
     // With nothing selected nothing is deleted, and that is not said to be done.
-    if (m_layouts->erase(SelectedLayoutGuid()) == 0) {
+    const auto layout = ChosenLayout();
+    if (layout == m_layouts->end()) {
         Say(kDeleteFailed, MB_ICONERROR);
         return;
     }
-    SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
+    // The page's edits reach the record first, the chosen layout with them; then no
+    // partition names the layout any more: each that did names none until the operator
+    // chooses one.
+    Store();
+    const std::string guid = layout->first;
+    m_layouts->erase(layout);
+    if (m_settings->layoutGuid == guid)
+        m_settings->layoutGuid.clear();
+    if (m_partitions) {
+        for (const auto& partition : m_partitions->partitions) {
+            if (partition->icons.layoutGuid == guid)
+                partition->icons.layoutGuid.clear();
+        }
+    }
     Load();
+    SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
     Say(kDeleted, MB_ICONWARNING);
 }
 

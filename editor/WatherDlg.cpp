@@ -48,13 +48,10 @@ void CWatherDlg::DoExchange(Exchange& x)
                   IDC_WEATHER_EFFECT, IDC_WEATHER_COLOUR, IDC_WEATHER_COLOUR_BUTTON, IDC_WEATHER_SIZE});
     x.Radio(IDC_WEATHER_ICON_LEFT, IDC_WEATHER_ICON_RIGHT, m_settings->alignment, kIconLeft, kIconRight);
     x.Position(kPosition, m_settings->position);
-    x.Colour(IDC_WEATHER_COLOUR, IDC_WEATHER_COLOUR_BUTTON, m_settings->colour);
+    x.Colour(IDC_WEATHER_COLOUR, IDC_WEATHER_COLOUR_BUTTON, m_settings->colour, "天气栏目的字体颜色");
     x.Check(IDC_WEATHER_EFFECT, m_settings->shadow);
     x.Number(IDC_WEATHER_SIZE, m_settings->size);
-    if (x.Loading())
-        m_templates.Load();
-    else
-        m_templates.Store(x.Copying());
+    x.Templates(m_templates);
     x.Picture(IDC_WEATHER_ICON_STYLE, {program::names::kWeatherDir, "", true}, m_settings->iconStyle);
     x.Picture(IDC_WEATHER_BACKGROUND, {program::names::kBackgroundDir, "天气背景"}, m_settings->weatherBackground);
     x.Picture(IDC_WEATHER_CALENDAR, {program::names::kBackgroundDir, "日历"}, m_settings->calendarBackground);

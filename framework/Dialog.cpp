@@ -197,7 +197,7 @@ const MessageMap& CDialog::Messages() const
     return map;
 }
 
-bool CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& byTable)
 {
     if (CWnd* control = ReflectionTarget(m_hWnd, message, wParam, lParam))
         if (control->OnReflectedMessage(message, wParam, lParam, result))
@@ -209,6 +209,7 @@ bool CDialog::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& resu
     if (!handled)
         return false;
     result = *handled;
+    byTable = true;
     return true;
 }
 
@@ -235,9 +236,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     }
     dialog->Observe(message, wParam, lParam);
     LRESULT result = 0;
-    if (!dialog->Dispatch(message, wParam, lParam, result))
+    bool byTable = false;
+    if (!dialog->Dispatch(message, wParam, lParam, result, byTable))
         return FALSE;
     // The handler may have destroyed the dialog or its object: use only `hwnd` from here.
+    if (byTable)
+        if (auto* still = static_cast<CDialog*>(CWnd::FromHandle(hwnd)))
+            still->AfterHandler();
     if (ReturnsResultDirectly(message))
         return result;
     SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, result);

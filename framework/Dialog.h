@@ -45,11 +45,15 @@ protected:
     // Sees every message the bound dialog gets, before its handler runs (which may destroy
     // the dialog); it must not consume or change it.
     virtual void Observe(UINT message, WPARAM wParam, LPARAM lParam);
+    // Called after an entry of the handler table handled a message, for rules that must
+    // hold whatever the handler did.
+    virtual void AfterHandler() {}
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR Open(HWND parent, bool modal);
-    bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // `byTable` tells whether an entry of the handler table handled the message.
+    bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& byTable);
 
     UINT m_templateId;
 };

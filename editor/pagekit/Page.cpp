@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 namespace editor {
 
 namespace {
@@ -22,38 +24,40 @@ void CPage::Load()
 {
     if (!IsBound())
         return;
-    m_groups.clear();
-    m_colourEdits.clear();
-    m_modeLists.clear();
-    m_joinedTexts.clear();
-    Run(Exchange::Direction::Load);
+    Exchange x(m_hWnd, m_colourButtons);
+    DoExchange(x);
+    m_links = x.Links();
     AfterLoad();
     ApplyEnableRules();
 }
 
 void CPage::Store()
 {
-    if (IsBound())
-        Run(Exchange::Direction::Store);
+    StoreFields(false);
 }
 
 void CPage::StoreCopy()
 {
-    if (IsBound())
-        Run(Exchange::Direction::Copy);
+    StoreFields(true);
 }
 
-void CPage::Run(Exchange::Direction direction)
+void CPage::StoreFields(bool copying)
 {
-    Exchange x(*this, direction);
+    if (!IsBound())
+        return;
+    Exchange x(m_hWnd, m_colourButtons, m_links, copying);
     DoExchange(x);
 }
 
-std::optional<BrokenText> CPage::TextThatBreaksItsList() const
+std::optional<RefusedText> CPage::TextToRefuse() const
 {
-    for (const JoinedTextLink& link : m_joinedTexts) {
-        if (text::Find(GetItemText(link.editId), '|') != std::string::npos)
-            return BrokenText{link.editId, link.fieldName};
+    for (const CheckedEdit& edit : m_links.joinedTexts) {
+        if (text::Find(GetItemText(edit.editId), '|') != std::string::npos)
+            return RefusedText{edit.editId, edit.fieldName, RefusedText::Reason::BreaksItsList};
+    }
+    for (const CheckedEdit& edit : m_links.colourTexts) {
+        if (!IsWholeColour(GetItemText(edit.editId)))
+            return RefusedText{edit.editId, edit.fieldName, RefusedText::Reason::NotAColour};
     }
     return std::nullopt;
 }
@@ -63,7 +67,7 @@ std::optional<BrokenText> CPage::TextThatBreaksItsList() const
 void CPage::ApplyEnableRules()
 {
     std::map<int, bool> enabled;
-    for (const Group& group : m_groups) {
+    for (const EnableGroup& group : m_links.groups) {
         const bool allows = (IsDlgButtonChecked(m_hWnd, group.checkId) == BST_CHECKED) != group.enabledWhenClear;
         for (int id : group.governed) {
             const auto [entry, first] = enabled.emplace(id, allows);
@@ -73,16 +77,12 @@ void CPage::ApplyEnableRules()
     }
     for (const auto& [id, on] : enabled)
         EnableWindow(GetDlgItem(id), on);
+    ApplyPageRule();
 }
 
-CColorPicker& CPage::Picker(int buttonId)
+void CPage::AfterHandler()
 {
-    std::unique_ptr<CColorPicker>& picker = m_pickers[buttonId];
-    if (!picker) {
-        picker = std::make_unique<CColorPicker>();
-        picker->SubclassDlgItem(buttonId, m_hWnd);
-    }
-    return *picker;
+    ApplyEnableRules();
 }
 
 const fw::MessageMap& CPage::Messages() const
@@ -93,25 +93,36 @@ const fw::MessageMap& CPage::Messages() const
     return map;
 }
 
-// The notifications of linked controls; everything else goes its usual way.
+// The notifications of linked controls; everything else goes its usual way. The enable
+// rules are applied after any of them (AfterHandler).
 std::optional<LRESULT> CPage::OnLinkedCommand(WPARAM wParam, LPARAM)
 {
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
     if (code == BN_CLICKED) {
-        for (const Group& group : m_groups) {
-            if (group.checkId == id) {
-                ApplyEnableRules();
+        for (const EnableGroup& group : m_links.groups) {
+            if (group.checkId == id)
                 return 0;
-            }
         }
-        if (auto colour = m_colourEdits.find(id); colour != m_colourEdits.end()) {
-            SetItemText(colour->second, Picker(id).GetColourText());
+        if (auto colour = m_links.colourEdits.find(id); colour != m_links.colourEdits.end()) {
+            SetItemText(colour->second, m_colourButtons.At(m_hWnd, id).GetColourText());
+            return 0;
+        }
+    }
+    // The swatch follows the edit as soon as it holds a whole colour; the edit's text is
+    // left as typed.
+    if (code == EN_CHANGE) {
+        for (const auto& [buttonId, editId] : m_links.colourEdits) {
+            if (editId != id)
+                continue;
+            const std::string typed = GetItemText(editId);
+            if (IsWholeColour(typed))
+                m_colourButtons.At(m_hWnd, buttonId).ShowColour(PageColour(typed));
             return 0;
         }
     }
     if (code == CBN_SELCHANGE) {
-        for (const ModeList& modes : m_modeLists) {
+        for (const ModeListLink& modes : m_links.modeLists) {
             if (modes.listId != id)
                 continue;
             // "特殊选项" leaves the number for the operator to type.

@@ -299,15 +299,15 @@ TEST_F(PagesTest, ABarInAJoinedTextIsFoundWithItsFieldName)
 {
     DesktopConfig record;
     auto page = Open(kName, record);
-    EXPECT_FALSE(page->TextThatBreaksItsList());
+    EXPECT_FALSE(page->TextToRefuse());
     SetText(page->m_hWnd, IDC_TITLE_PRICE_TEXT, "会员|临时");
-    const auto broken = page->TextThatBreaksItsList();
+    const auto broken = page->TextToRefuse();
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->controlId, IDC_TITLE_PRICE_TEXT);
     EXPECT_EQ(broken->fieldName, "名称栏目的收费标准显示内容");
     // A GBK character whose trail byte is '|' (億 is 0x83 0x7C) is no bar.
     SetText(page->m_hWnd, IDC_TITLE_PRICE_TEXT, "億元");
-    EXPECT_FALSE(page->TextThatBreaksItsList());
+    EXPECT_FALSE(page->TextToRefuse());
 }
 
 } // namespace

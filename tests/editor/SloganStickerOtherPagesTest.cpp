@@ -401,20 +401,20 @@ TEST_F(SloganStickerOtherPagesTest, ABarInTheSloganOrTheShortcutNameIsFoundWithI
         SCOPED_TRACE(c.fieldName);
         DesktopConfig record;
         auto page = Open(*c.kind, record);
-        EXPECT_FALSE(page->TextThatBreaksItsList());
+        EXPECT_FALSE(page->TextToRefuse());
         SetText(page->m_hWnd, c.id, "甲|乙");
-        const auto broken = page->TextThatBreaksItsList();
+        const auto broken = page->TextToRefuse();
         ASSERT_TRUE(broken);
         EXPECT_EQ(broken->controlId, c.id);
         EXPECT_EQ(broken->fieldName, c.fieldName);
         SetText(page->m_hWnd, c.id, "億嘰");
-        EXPECT_FALSE(page->TextThatBreaksItsList());
+        EXPECT_FALSE(page->TextToRefuse());
     }
     // The illustration list is '|'-joined by design.
     DesktopConfig record;
     auto sticker = Open(kSticker, record);
     SetText(sticker->m_hWnd, IDC_STICKER_ILLUSTRATIONS, "a.png_1_1|b.png_2_2");
-    EXPECT_FALSE(sticker->TextThatBreaksItsList());
+    EXPECT_FALSE(sticker->TextToRefuse());
 }
 
 } // namespace

@@ -599,16 +599,16 @@ TEST_F(TemplatePagesTest, ABarInTheNoticeTitleIsFoundWithItsFieldName)
 {
     Edited edited = Sample();
     auto page = Open(kNotice, edited);
-    EXPECT_FALSE(page->TextThatBreaksItsList());
+    EXPECT_FALSE(page->TextToRefuse());
     SetText(page->m_hWnd, IDC_NOTICE_TITLE_TEXT, "公告|通知");
-    const auto broken = page->TextThatBreaksItsList();
+    const auto broken = page->TextToRefuse();
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->controlId, IDC_NOTICE_TITLE_TEXT);
     EXPECT_EQ(broken->fieldName, "公告栏目的标题内容");
     // Template lines are '|'-joined by design.
     SetText(page->m_hWnd, IDC_NOTICE_TITLE_TEXT, "公告");
     SetText(page->m_hWnd, IDC_NOTICE_LINES, "一|15");
-    EXPECT_FALSE(page->TextThatBreaksItsList());
+    EXPECT_FALSE(page->TextToRefuse());
 }
 
 } // namespace

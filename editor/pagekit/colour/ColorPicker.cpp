@@ -57,6 +57,12 @@ void CColorPicker::SetColour(COLORREF colour)
     Redraw();
 }
 
+void CColorPicker::ShowColour(COLORREF colour)
+{
+    m_colour = colour;
+    Redraw();
+}
+
 std::string CColorPicker::GetColourText() const
 {
     return storage::ColourText(GetRValue(m_colour), GetGValue(m_colour), GetBValue(m_colour));

@@ -17,6 +17,9 @@ public:
 
     // Stores the colour, tells the page and draws the button anew.
     void SetColour(COLORREF colour);
+    // Stores the colour and draws the button anew without telling the page, for a colour
+    // the page's edit already holds.
+    void ShowColour(COLORREF colour);
     COLORREF GetColour() const { return m_colour; }
     // "#" and red, green, blue in two upper-case hexadecimal digits each.
     std::string GetColourText() const;

@@ -1,4 +1,4 @@
-#include "editor/DateText.h"
+#include "editor/pagekit/DateText.h"
 
 #include "framework/Text.h"
 
