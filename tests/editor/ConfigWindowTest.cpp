@@ -253,6 +253,55 @@ TEST_F(ConfigWindowTest, ABarInAJoinedTextIsRefusedOnItsPageAndNothingIsWritten)
     }});
 }
 
+// What the window cannot show as stored (a picture beside its copy, a missing picture, a
+// count off the list, a layout or template that is gone, a date in another form) comes
+// back from an untouched save byte for byte.
+TEST_F(ConfigWindowTest, AnUntouchedSaveLeavesDeskIniAsItWas)
+{
+    AddPictures("数据\\背景", {"背景.png", "背景 - 副本.png", "标题.png", "标题 - 副本.png"});
+    storage::DesktopConfig& record = *settings_.table.partitions[0];
+    record.nameBar.bodyBackground = record.notice.bodyBackground = "背景";
+    record.nameBar.titleBackground = record.notice.titleBackground = "标题";
+    record.slogan.background = "标语横幅";
+    record.weather.iconStyle = "没有的风格";
+    record.skin.shadowColour = "#ff8000";
+    record.icons.arrangeCount = 12;
+    record.icons.layoutGuid = "0123456789AB";
+    record.icons.syncDirectory = "没有的目录";
+    record.weather.templateGuid = "BA9876543210";
+    record.sticker.startDate = "2011-07-06";
+    ASSERT_TRUE(storage::TheDeskIni().saveAll(settings_, lists_, "", -1));
+    const std::string before = ReadFileBytes(DeskIni());
+    answers_ = {IDNO};
+    Run({[&](editor::CArearCfgDlg& w) {
+        EXPECT_EQ(SendMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0), TRUE);
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, kAskTestRun);
+    }});
+    EXPECT_EQ(record.nameBar.bodyBackground, "背景");
+    EXPECT_EQ(record.slogan.background, "标语横幅");
+    EXPECT_EQ(record.icons.arrangeCount, 12);
+    EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+}
+
+TEST_F(ConfigWindowTest, AColourEditWithoutAWholeColourIsRefusedOnItsPageAndNothingIsWritten)
+{
+    const std::string before = ReadFileBytes(DeskIni());
+    Run({[&](editor::CArearCfgDlg& w) {
+        SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "999");
+        SetDlgItemTextA(Page(w, 5), IDC_SLOGAN_COLOUR, "#12ZZ34");
+        EXPECT_EQ(SendMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0), FALSE);
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, "标语栏目的字体颜色不是颜色值，请填写“#”加六位十六进制数字（如#FF8000）后再保存！");
+        EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(TabCtrl_GetCurSel(w.GetDlgItem(IDC_CONFIG_TABS)), 5);
+        EXPECT_TRUE(IsWindowVisible(Page(w, 5)));
+        EXPECT_EQ(GetFocus(), GetDlgItem(Page(w, 5), IDC_SLOGAN_COLOUR));
+        EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+        EXPECT_NE(settings_.table.partitions[0]->skin.styleWidth, 999) << "no page stored";
+    }});
+}
+
 // Enter closes nothing; Escape closes the window except on the pages that swallow it.
 // Export: what the pages hold, unsaved, goes into the package. Import: a package made
 // elsewhere comes into the partition, the pages show it, and the test run is offered.

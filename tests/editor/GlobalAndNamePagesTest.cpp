@@ -6,7 +6,9 @@
 
 #include "editor/GlobalDlg.h"
 #include "editor/TitleDlg.h"
+#include "editor/pagekit/colour/ColorPicker.h"
 #include "system/FileDialogs.h"
+#include "system/FileUtils.h"
 #include "resources/ResourceIds.h"
 
 #include <algorithm>
@@ -231,7 +233,14 @@ TEST_F(PagesTest, PositionModesLoadAsTheirTextsAndAThirdModeIsLostOnATwoItemList
     EXPECT_EQ(Text(page->m_hWnd, IDC_TITLE_Y), "X");
 }
 
-TEST_F(PagesTest, ColourButtonsRewriteTheirEditsWithTheParsedColour)
+// The colour button bound to a page's control.
+COLORREF Swatch(HWND page, int buttonId)
+{
+    auto* picker = dynamic_cast<editor::CColorPicker*>(fw::CWnd::FromHandle(GetDlgItem(page, buttonId)));
+    return picker ? picker->GetColour() : CLR_INVALID;
+}
+
+TEST_F(PagesTest, ColourEditsKeepTheStoredTextAndTheirButtonsShowItsParsedColour)
 {
     EXPECT_EQ(editor::PageColour("#FF8000"), RGB(0xFF, 0x80, 0x00));
     EXPECT_EQ(editor::PageColour("#FFF"), RGB(0xFF, 0x0F, 0x00));
@@ -243,29 +252,97 @@ TEST_F(PagesTest, ColourButtonsRewriteTheirEditsWithTheParsedColour)
     record.nameBar.cafeNameStyle.colour = "#FFF";
     record.nameBar.machineNumber.colour = "#12ZZ34";
     auto global = Open(kGlobal, record);
-    EXPECT_EQ(Text(global->m_hWnd, IDC_GLOBAL_SHADOW_COLOUR), "#FF8000");
+    EXPECT_EQ(Text(global->m_hWnd, IDC_GLOBAL_SHADOW_COLOUR), "#ff8000");
+    EXPECT_EQ(Swatch(global->m_hWnd, IDC_GLOBAL_SHADOW_BUTTON), RGB(0xFF, 0x80, 0x00));
     auto name = Open(kName, record);
-    EXPECT_EQ(Text(name->m_hWnd, IDC_TITLE_NAME_COLOUR), "#FF0F00");
-    EXPECT_EQ(Text(name->m_hWnd, IDC_TITLE_NUMBER_COLOUR), "#120000");
+    EXPECT_EQ(Text(name->m_hWnd, IDC_TITLE_NAME_COLOUR), "#FFF");
+    EXPECT_EQ(Swatch(name->m_hWnd, IDC_TITLE_NAME_BUTTON), RGB(0xFF, 0x0F, 0x00));
+    EXPECT_EQ(Text(name->m_hWnd, IDC_TITLE_NUMBER_COLOUR), "#12ZZ34");
+    EXPECT_EQ(StoredOver(kGlobal, *global, DesktopConfig()).skin.shadowColour, "#ff8000");
+
+    // The swatch follows a whole colour as it is typed; the text stays as typed.
+    for (const char* typed : {"#0", "#00FF", "#00ff0", "#00ff00"}) {
+        SetText(global->m_hWnd, IDC_GLOBAL_SHADOW_COLOUR, typed);
+        PumpMessages();
+        EXPECT_EQ(Text(global->m_hWnd, IDC_GLOBAL_SHADOW_COLOUR), typed);
+    }
+    EXPECT_EQ(Swatch(global->m_hWnd, IDC_GLOBAL_SHADOW_BUTTON), RGB(0x00, 0xFF, 0x00));
+    SetText(global->m_hWnd, IDC_GLOBAL_SHADOW_COLOUR, "#00FF0");
+    PumpMessages();
+    EXPECT_EQ(Swatch(global->m_hWnd, IDC_GLOBAL_SHADOW_BUTTON), RGB(0x00, 0xFF, 0x00)) << "not a colour yet";
 }
 
-TEST_F(PagesTest, PictureListsHoldTheirFoldersNamesWithTheirPrefix)
+TEST_F(PagesTest, AColourEditWithoutAWholeColourIsRefusedWithItsFieldName)
 {
+    const struct {
+        const char* text;
+        bool refused;
+    } cases[] = {
+        {"#12ZZ34", true}, {"红色", true}, {"#FFF", true},     {"", true},         {"#FF80001", true},
+        {" #FF8000", true}, {"FF8000", true}, {"#ff8000", false}, {"#0a0B0c", false},
+    };
+    DesktopConfig record;
+    auto page = Open(kName, record);
+    EXPECT_FALSE(page->TextToRefuse());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        SetText(page->m_hWnd, IDC_TITLE_PRICE_COLOUR, c.text);
+        const auto refused = page->TextToRefuse();
+        ASSERT_EQ(refused.has_value(), c.refused);
+        if (!refused)
+            continue;
+        EXPECT_EQ(refused->controlId, IDC_TITLE_PRICE_COLOUR);
+        EXPECT_EQ(refused->fieldName, "名称栏目的收费标准字体颜色");
+        EXPECT_EQ(refused->reason, editor::RefusedText::Reason::NotAColour);
+    }
+}
+
+TEST_F(PagesTest, PictureListsChooseTheEqualNameFirstAndKeepANameTheyCannotShow)
+{
+    AddPictures("数据\\背景", {"背景 - 副本.png", "标题 - 副本.png"});
+    const struct {
+        const char* what;
+        std::string stored;
+        std::string shown; // the selected item
+    } cases[] = {
+        {"an equal name beside its copy", "背景", "背景"},
+        {"a name that begins others", "背景 ", "背景 - 副本"},
+        {"a missing picture", "标语横幅", "标语横幅（文件缺失）"},
+        {"no picture", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DesktopConfig record;
+        record.nameBar.bodyBackground = c.stored;
+        auto page = Open(kName, record);
+        EXPECT_EQ(Text(page->m_hWnd, IDC_TITLE_BODY_PICTURE), c.shown);
+        std::vector<std::string> bodies = Items(page->m_hWnd, IDC_TITLE_BODY_PICTURE);
+        std::sort(bodies.begin(), bodies.end());
+        std::vector<std::string> expected = {"背景", "背景 - 副本", "背景3"};
+        if (c.shown == editor::MissingPictureItem(c.stored))
+            expected.push_back(c.shown);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(bodies, expected) << "the list holds the folder's names with the prefix";
+
+        // Untouched, the stored name is kept, whatever the list shows for it.
+        EXPECT_EQ(StoredOver(kName, *page, DesktopConfig()).nameBar.bodyBackground, c.stored);
+        SelectText(IDC_TITLE_BODY_PICTURE, "背景3")(page->m_hWnd);
+        EXPECT_EQ(StoredOver(kName, *page, record).nameBar.bodyBackground, "背景3");
+    }
+}
+
+TEST_F(PagesTest, WithoutPicturesEveryStoredPictureIsKept)
+{
+    ASSERT_TRUE(sys::DeleteTree(dir_ / "数据\\背景"));
     DesktopConfig record;
     record.nameBar.titleBackground = "标题蓝";
-    record.nameBar.bodyBackground = "没有这张";
+    record.nameBar.bodyBackground = "背景";
     auto page = Open(kName, record);
-    std::vector<std::string> titles = Items(page->m_hWnd, IDC_TITLE_TITLE_PICTURE);
-    std::sort(titles.begin(), titles.end());
-    EXPECT_EQ(titles, (std::vector<std::string>{"标题3", "标题蓝色"}));
-    std::vector<std::string> bodies = Items(page->m_hWnd, IDC_TITLE_BODY_PICTURE);
-    std::sort(bodies.begin(), bodies.end());
-    EXPECT_EQ(bodies, (std::vector<std::string>{"背景", "背景3"}));
-
-    // The stored name selects the first item it begins; no match leaves nothing selected.
-    const DesktopConfig stored = StoredOver(kName, *page, record);
-    EXPECT_EQ(stored.nameBar.titleBackground, "标题蓝色");
-    EXPECT_EQ(stored.nameBar.bodyBackground, "");
+    EXPECT_EQ(Items(page->m_hWnd, IDC_TITLE_TITLE_PICTURE), std::vector<std::string>{"标题蓝（文件缺失）"});
+    EXPECT_EQ(Text(page->m_hWnd, IDC_TITLE_BODY_PICTURE), "背景（文件缺失）");
+    const DesktopConfig stored = StoredOver(kName, *page, DesktopConfig());
+    EXPECT_EQ(stored.nameBar.titleBackground, "标题蓝");
+    EXPECT_EQ(stored.nameBar.bodyBackground, "背景");
 }
 
 TEST_F(PagesTest, WallpaperChooserPutsTheFileNameOnly)

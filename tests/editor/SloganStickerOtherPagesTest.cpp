@@ -307,15 +307,15 @@ TEST_F(SloganStickerOtherPagesTest, DatesRoundTripAndATextInAnotherFormStaysUnti
         EXPECT_EQ(stored.sticker.startDate, c.stored);
         EXPECT_EQ(stored.sticker.endDate, c.stored);
 
-        // Moving one picker writes that date alone, in the stored form; moving it back
-        // writes it again.
+        // Moving one picker writes that date alone, in the stored form; moving it back to
+        // the day it showed gives the stored text back.
         SetPickerDay(page->m_hWnd, IDC_STICKER_END_DATE, Day(2031, 1, 2));
         stored = StoredOver(kSticker, *page, record);
         EXPECT_EQ(stored.sticker.startDate, c.stored);
         EXPECT_EQ(stored.sticker.endDate, "2031年1月2日");
         SetPickerDay(page->m_hWnd, IDC_STICKER_END_DATE, c.shown);
         stored = StoredOver(kSticker, *page, stored);
-        EXPECT_EQ(stored.sticker.endDate, text::Format("%d年%d月%d日", c.shown.wYear, c.shown.wMonth, c.shown.wDay));
+        EXPECT_EQ(stored.sticker.endDate, c.stored);
     }
 }
 

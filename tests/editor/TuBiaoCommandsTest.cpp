@@ -150,23 +150,50 @@ TEST_F(LayoutCommandsTest, RebuildWithoutASelectionCapturesNothing)
     EXPECT_TRUE(saves_.empty());
 }
 
-TEST_F(LayoutCommandsTest, DeleteRemovesTheSelectedLayoutButNeverTheLast)
+TEST_F(LayoutCommandsTest, DeleteRemovesTheSelectedLayoutAndNoPartitionNamesItButNeverTheLast)
 {
+    storage::PartitionTable table;
+    for (const char* guid : {"000000000000", "FFFFFFFFFFFF", "000000000000"}) {
+        table.partitions.push_back(std::make_unique<storage::DesktopConfig>());
+        table.partitions.back()->icons.layoutGuid = guid;
+    }
+    page_->BindPartitions(table);
     SelectItem(Page(), IDC_ICONS_LAYOUT, 0);
     Press(IDC_ICONS_LAYOUT_DELETE);
     EXPECT_EQ(TakeBoxes(Page()), Boxes{"删除坐标索引操作成功！|warning|ok|page"});
     EXPECT_EQ(layouts_.count("000000000000"), 0u);
     EXPECT_EQ(saves_, std::vector<WPARAM>{0});
     EXPECT_EQ(Items(Page(), IDC_ICONS_LAYOUT), std::vector<std::string>{"网吧"});
-    // The save stored the selection of the list as it was shown: the deleted layout.
-    EXPECT_EQ(record_.layoutGuid, "000000000000");
+    // The partition chose the deleted layout: it names none, and the list shows none.
+    EXPECT_EQ(record_.layoutGuid, "");
     EXPECT_EQ(Selection(Page(), IDC_ICONS_LAYOUT), -1);
+    EXPECT_EQ(table.partitions[0]->icons.layoutGuid, "");
+    EXPECT_EQ(table.partitions[1]->icons.layoutGuid, "FFFFFFFFFFFF");
+    EXPECT_EQ(table.partitions[2]->icons.layoutGuid, "");
+    page_->Store();
+    EXPECT_EQ(record_.layoutGuid, "") << "until the operator chooses one";
 
     SelectItem(Page(), IDC_ICONS_LAYOUT, 0);
     Press(IDC_ICONS_LAYOUT_DELETE);
     EXPECT_EQ(TakeBoxes(Page()), Boxes{"亲，只剩下一个模版了，还是保留着吧！|error|ok|page"});
     EXPECT_EQ(layouts_.size(), 1u);
     EXPECT_EQ(saves_.size(), 1u);
+}
+
+TEST_F(LayoutCommandsTest, ALayoutMadeAndDeletedAtOnceLeavesThePartitionNamingNone)
+{
+    for (const char* name : {"A", "B"}) {
+        NameInputAnswer answer{std::string(name)};
+        Press(IDC_ICONS_LAYOUT_NEW);
+    }
+    ASSERT_EQ(layouts_.size(), 4u);
+    const std::string b = record_.layoutGuid;
+    ASSERT_EQ(layouts_.at(b).name, "B");
+    Press(IDC_ICONS_LAYOUT_DELETE);
+    EXPECT_EQ(layouts_.count(b), 0u);
+    EXPECT_EQ(record_.layoutGuid, "");
+    EXPECT_EQ(Selection(Page(), IDC_ICONS_LAYOUT), -1);
+    EXPECT_EQ(saves_.size(), 3u);
 }
 
 TEST_F(LayoutCommandsTest, DeleteWithoutASelectionSaysItFailed)

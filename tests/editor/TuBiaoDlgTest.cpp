@@ -89,12 +89,11 @@ TEST_F(IconsPageFieldsTest, ListsWithoutAMatchSelectNothingAndStoreKeepsTheField
         const char* what;
         std::string guid, directory;
         int count;
-        int countStored; // the list's selection plus one
     };
     const Case cases[] = {
-        {"a deleted layout and directory, count 0", "CCCCCCCCCCCC", "丁", 0, 0},
-        {"empty names, count 10", "", "", 10, 0},
-        {"count 1", "AAAAAAAAAAAA", "甲", 1, 1},
+        {"a deleted layout and directory, count 0", "CCCCCCCCCCCC", "丁", 0},
+        {"empty names, count 12", "", "", 12},
+        {"count 1", "AAAAAAAAAAAA", "甲", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,8 +108,15 @@ TEST_F(IconsPageFieldsTest, ListsWithoutAMatchSelectNothingAndStoreKeepsTheField
         page->Store();
         EXPECT_EQ(record.layoutGuid, c.guid);
         EXPECT_EQ(record.syncDirectory, c.directory);
-        EXPECT_EQ(record.arrangeCount, c.countStored);
+        EXPECT_EQ(record.arrangeCount, c.count);
     }
+    // Chosen by the operator, the count is the list's.
+    IconSettings record = Sample();
+    record.arrangeCount = 12;
+    auto page = Open(record);
+    editor_tests::SelectItem(page->m_hWnd, IDC_ICONS_ARRANGE_COUNT, 4);
+    page->Store();
+    EXPECT_EQ(record.arrangeCount, 5);
 }
 
 TEST_F(IconsPageFieldsTest, TheSelectedLayoutIsStoredEvenWithArrangementOff)
