@@ -145,6 +145,9 @@ void CaptureFrom(HWND list, Variant variant, std::vector<storage::IconPosition>&
         if (!shell.Read(text, caption, sizeof caption))
             return;
         caption[kTextSize - 1] = '\0';
+        // A caption the shell cut may end in the first half of a character, which would
+        // swallow the '|' that follows it for any GBK reader.
+        caption[text::CompleteLength(caption)] = '\0';
 
         int x, y;
         if (byRect) {

@@ -28,10 +28,12 @@ bool FillSyncDirectory(const std::string& name)
     const std::string desktop = sys::UserDesktopFolder();
     if (desktop.empty())
         return false;
-    const bool cleared = !sys::IsDirectory(target) || sys::DeleteTree(target);
+    // A directory that could not be wholly cleared (a link inside it stays) gets nothing
+    // copied into it: a copy onto a link's name would write to what the link points at.
+    if (sys::IsDirectory(target) && !sys::DeleteTree(target))
+        return false;
     sys::CreateDir(target);
-    const bool copied = sys::CopyTree(desktop, target);
-    return cleared && copied;
+    return sys::CopyTree(desktop, target);
 }
 
 bool AddSyncDirectory(const std::string& name, storage::SyncDirectoryList& list)

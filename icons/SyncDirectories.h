@@ -16,7 +16,8 @@ std::string SyncDirectoryBase();
 // Makes the sync directory `name` a copy of the desktop folder, sub-directories
 // included: the base is created when missing, an old directory of that name goes with all
 // its contents, then the desktop is copied in. False when the old contents could not all
-// go, the desktop folder is unknown or not every entry was copied.
+// go (then nothing is copied), the desktop folder is unknown or not every entry was
+// copied. Nothing a link points at is ever removed (sys::DeleteTree).
 bool FillSyncDirectory(const std::string& name);
 // A new sync directory: fills it, appends the name to `list` and writes the list to
 // desk.ini at once. False (and the list unchanged) when the directory could not be filled

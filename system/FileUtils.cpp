@@ -38,31 +38,74 @@ bool RemoveLink(const std::string& path)
     return removed;
 }
 
-// Deletes everything below `dir`; the walk both DeleteTree and EmptyDirectory share.
-// A read-only file cannot be deleted, so every entry's attributes are cleared first. A
-// link is an entry of its own: the walk never enters it.
+// The path of what `path` names at the end of every link, as the system resolves an open
+// handle. With `linkItself` a link is opened as itself where the system can (Windows; Wine
+// opens a Linux link to a file as its target). Empty when it cannot be opened.
+std::wstring FinalPath(const std::string& path, bool linkItself)
+{
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (linkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
+    HANDLE handle = CreateFileW(text::Widen(path).c_str(), FILE_READ_ATTRIBUTES,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                flags, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return L"";
+    std::wstring resolved(MAX_PATH, L'\0');
+    DWORD length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
+    if (length >= resolved.size()) {
+        resolved.resize(length);
+        length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
+    }
+    CloseHandle(handle);
+    resolved.resize(length < resolved.size() ? length : 0);
+    return resolved;
+}
+
+// True when the entry `name` of the directory whose final path is `here` ends where it was
+// found. Wine shows a Linux link to a file as a plain file, and deleting it deletes its
+// target: such a link, or any other way out of the tree, ends elsewhere. The directory
+// itself may stand behind a link, so final paths are compared with final paths.
+bool EndsWhereFound(const std::wstring& here, const std::string& path, const char* name)
+{
+    if (here.empty())
+        return false;
+    const std::wstring expected = here + L"\\" + text::Widen(name);
+    const std::wstring resolved = FinalPath(path, true);
+    return CompareStringOrdinal(resolved.c_str(), static_cast<int>(resolved.size()), expected.c_str(),
+                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
+}
+
+// Deletes everything below `dir`; the walk both DeleteTree and EmptyDirectory share. True
+// when everything went. A read-only file cannot be deleted, so every entry's attributes
+// are cleared first. A link is an entry of its own: the walk never enters it, and an entry
+// that does not end where it was found is left.
 bool RemoveContents(const std::string& dir, const std::string& pattern)
 {
     WIN32_FIND_DATAA entry;
     HANDLE find = FindFirstFileA((dir + pattern).c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
         return false;
+    const std::wstring here = FinalPath(dir, false);
+    bool removedAll = true;
     do {
         if (IsDotEntry(entry.cFileName))
             continue;
         std::string path = dir + "\\" + entry.cFileName;
+        if (!EndsWhereFound(here, path, entry.cFileName)) {
+            removedAll = false;
+            continue;
+        }
         if (IsLink(entry.dwFileAttributes)) {
-            RemoveLink(path);
+            removedAll = RemoveLink(path) && removedAll;
             continue;
         }
         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            DeleteTree(path);
+            removedAll = DeleteTree(path) && removedAll;
         else
-            DeleteFileA(path.c_str());
+            removedAll = DeleteFileA(path.c_str()) && removedAll;
     } while (FindNextFileA(find, &entry));
     FindClose(find);
-    return true;
+    return removedAll;
 }
 
 } // namespace
@@ -92,8 +135,8 @@ bool DeleteTree(const std::string& dir)
     DWORD attributes = GetFileAttributesA(dir.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && IsLink(attributes))
         return RemoveLink(dir);
-    RemoveContents(dir, "\\*");
-    return RemoveDirectoryA(dir.c_str()) != FALSE;
+    const bool emptied = RemoveContents(dir, "\\*");
+    return RemoveDirectoryA(dir.c_str()) != FALSE && emptied;
 }
 
 bool EmptyDirectory(const std::string& dir)
@@ -113,14 +156,17 @@ bool CopyTree(const std::string& source, const std::string& target)
     find = FindFirstFileA((source + "\\*.*").c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
         return false;
+    const std::wstring here = FinalPath(source, false);
     bool copiedAll = true;
     do {
         if (IsDotEntry(entry.cFileName))
             continue;
         std::string from = source + "\\" + entry.cFileName;
         std::string to = target + "\\" + entry.cFileName;
-        if (IsLink(entry.dwFileAttributes))
-            continue; // a link may lead anywhere, even back up the tree
+        // A link may lead anywhere, even back up the tree; Wine shows one to a file as a
+        // plain file, which only its final path tells.
+        if (IsLink(entry.dwFileAttributes) || !EndsWhereFound(here, from, entry.cFileName))
+            continue;
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             copiedAll = CopyTree(from, to) && copiedAll;
         else

@@ -14,17 +14,21 @@ bool CreateDir(const std::string& path);
 bool FileExists(const std::string& path);
 
 // The tree walks never follow a link (a junction or symbolic link, a reparse point): it is
-// an entry of its own, and what it points at is never deleted or copied.
+// an entry of its own, and what it points at is never deleted or copied. An entry is
+// deleted only when its final path (the system's resolution of an open handle) is the
+// final path of the directory being walked plus its name; anything else (a link to a file,
+// which Wine shows as a plain file and whose delete removes the target) is left.
 
 // Removes `dir` with everything below it; read-only entries are made writable first, a
 // link is removed as itself (and `dir` itself may be one). True when the directory was
-// removed (false for a missing directory).
+// removed: false for a missing directory, and when an entry had to be left.
 bool DeleteTree(const std::string& dir);
 // Removes everything below `dir` and keeps `dir`; read-only entries are made writable
-// first, links are removed as themselves. True when `dir` could be listed.
+// first, links are removed as themselves. True when `dir` could be listed and nothing
+// below it had to be left.
 bool EmptyDirectory(const std::string& dir);
 // Copies the tree below `source` into `target` (created when missing), replacing files
-// that exist there and leaving links out. True when `source` could be listed and every
+// that exist there and leaving links out, those to files included. True when `source` could be listed and every
 // entry was copied.
 bool CopyTree(const std::string& source, const std::string& target);
 

@@ -87,6 +87,21 @@ TEST(DesktopCaptureTest, EachVariantReadsItsShellsIconsAcrossTheProcessBoundary)
     }
 }
 
+TEST(DesktopCaptureTest, ACaptionCutByTheBufferEndsOnACharacterBoundary)
+{
+    std::string wide;
+    for (int i = 0; i < 300; ++i)
+        wide += "长";
+    for (const Variant& variant : kVariants) {
+        FakeShell shell(variant.bits, {{wide, 20, 30}, {"长" + kLongCaption, 20, 130}});
+        Positions positions;
+        variant.capture(positions);
+        ASSERT_EQ(positions.size(), 2u) << variant.name;
+        EXPECT_EQ(positions[0].caption, wide.substr(0, 510)) << variant.name;
+        EXPECT_EQ(positions[1].caption, ("长" + kLongCaption).substr(0, 511)) << variant.name;
+    }
+}
+
 TEST(DesktopCaptureTest, TheRectangleIsTheIconsNotTheItemsPosition)
 {
     // The test shell's icons stand inside their items, so the two variants differ; without

@@ -7,7 +7,7 @@
 #include "program/ProgramFiles.h"
 #include "system/DesktopFolder.h"
 #include "storage/DeskIni.h"
-#include "tests/support/DirectoryLink.h"
+#include "tests/support/LinuxLink.h"
 #include "tests/support/ProgramDirProbe.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/ScratchDesktop.h"
@@ -15,7 +15,7 @@
 namespace {
 
 using testing_support::BytesOrEmpty;
-using testing_support::DirectoryLink;
+using testing_support::LinuxLink;
 using testing_support::ListTree;
 using testing_support::PathExists;
 using testing_support::PlatformIniValue;
@@ -103,14 +103,16 @@ TEST_F(SyncDirectoriesTest, ADesktopWithLinksIsCopiedWithoutThem)
 {
     ScratchDir outside;
     WriteFileBytes(outside / "别处.txt", "elsewhere");
-    DirectoryLink up(desktop_ / "游戏\\上一级", desktop_.path());
-    DirectoryLink away(desktop_ / "别处", outside.path());
+    LinuxLink up(desktop_ / "游戏\\上一级", desktop_.path());
+    LinuxLink away(desktop_ / "别处", outside.path());
+    LinuxLink file(desktop_ / "别处.txt", outside / "别处.txt");
 
     storage::SyncDirectoryList list;
     ASSERT_TRUE(icons::AddSyncDirectory("网吧", list));
     Tree expected = ListTree(desktop_.path());
     expected.erase("游戏\\上一级");
     expected.erase("别处");
+    expected.erase("别处.txt");
     EXPECT_EQ(expected, ListTree(SyncDir("网吧")));
     EXPECT_EQ("elsewhere", testing_support::ReadFileBytes(outside / "别处.txt"));
 }
@@ -143,7 +145,7 @@ TEST_F(SyncDirectoriesTest, DeletingADirectoryWithALinkNeverReachesItsTarget)
     WriteFileBytes(outside / "别处.txt", "elsewhere");
     storage::SyncDirectoryList list;
     ASSERT_TRUE(icons::AddSyncDirectory("网吧", list));
-    DirectoryLink link(SyncDir("网吧\\别处"), outside.path());
+    LinuxLink link(SyncDir("网吧\\别处"), outside.path());
 
     const bool removed = icons::RemoveSyncDirectory("网吧", list);
     EXPECT_EQ("elsewhere", testing_support::ReadFileBytes(outside / "别处.txt"));
@@ -151,6 +153,65 @@ TEST_F(SyncDirectoriesTest, DeletingADirectoryWithALinkNeverReachesItsTarget)
     EXPECT_EQ(removed, !PathExists(SyncDir("网吧")));
     EXPECT_EQ(removed, list.empty());
     EXPECT_FALSE(PathExists(SyncDir("网吧\\浏览器.lnk")));
+}
+
+// A link inside a sync directory to a file, an empty folder or a full folder outside the
+// program directory, through each command that clears the directory: whatever the link
+// is, its target stays as it was, and a command whose link stayed says it failed.
+TEST_F(SyncDirectoriesTest, NoCommandEverRemovesWhatALinkInsideItPointsAt)
+{
+    enum class Command { kRebuild, kDelete, kNewOverLeftOver };
+    const struct {
+        const char* what;
+        Command command;
+    } commands[] = {
+        {"重建", Command::kRebuild},
+        {"删除", Command::kDelete},
+        {"新建 over a leftover folder", Command::kNewOverLeftOver},
+    };
+    const char* const kinds[] = {"a file", "an empty folder", "a full folder"};
+    for (const auto& c : commands) {
+        for (const char* kind : kinds) {
+            SCOPED_TRACE(std::string(c.what) + ", a link to " + kind);
+            ScratchDir outside;
+            WriteFileBytes(outside / "珍贵.txt", "keep me");
+            ASSERT_TRUE(CreateDirectoryA((outside / "空的").c_str(), nullptr));
+            ASSERT_TRUE(CreateDirectoryA((outside / "满的").c_str(), nullptr));
+            WriteFileBytes(outside / "满的\\里面.txt", "inside");
+            const std::string target = kind == kinds[0] ? outside / "珍贵.txt"
+                                       : kind == kinds[1] ? outside / "空的"
+                                                          : outside / "满的";
+
+            storage::SyncDirectoryList list;
+            if (c.command == Command::kNewOverLeftOver) {
+                ASSERT_TRUE(CreateDirectoryA(SyncDir("网吧").c_str(), nullptr));
+            } else {
+                ASSERT_TRUE(icons::AddSyncDirectory("网吧", list));
+            }
+            WriteFileBytes(SyncDir("网吧\\残留.lnk"), "left");
+            bool done = false;
+            {
+                LinuxLink link(SyncDir("网吧\\链接"), target);
+                switch (c.command) {
+                case Command::kRebuild: done = icons::FillSyncDirectory("网吧"); break;
+                case Command::kDelete: done = icons::RemoveSyncDirectory("网吧", list); break;
+                case Command::kNewOverLeftOver: done = icons::AddSyncDirectory("网吧", list); break;
+                }
+                EXPECT_EQ(done, !PathExists(SyncDir("网吧\\链接"))) << "a link that stayed is a failure";
+            }
+            EXPECT_EQ("keep me", testing_support::ReadFileBytes(outside / "珍贵.txt"));
+            EXPECT_TRUE(PathExists(outside / "空的"));
+            EXPECT_EQ("inside", testing_support::ReadFileBytes(outside / "满的\\里面.txt"));
+            EXPECT_FALSE(PathExists(SyncDir("网吧\\残留.lnk"))) << "what is no link goes";
+            if (c.command == Command::kDelete) {
+                EXPECT_EQ(done, list.empty());
+            } else if (!done) {
+                EXPECT_FALSE(PathExists(SyncDir("网吧\\浏览器.lnk"))) << "nothing is copied into a directory not cleared";
+            }
+            icons::RemoveSyncDirectory("网吧", list);
+            list.clear();
+        }
+    }
 }
 
 TEST_F(SyncDirectoriesTest, NamesThatLeaveTheBaseTouchNothing)

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/DirectoryLink.h"
+#include "tests/support/LinuxLink.h"
 #include "tests/support/Scratch.h"
 
 namespace {
 
-using testing_support::DirectoryLink;
+using testing_support::LinuxLink;
 using testing_support::PathExists;
 using testing_support::ReadFileBytes;
 using testing_support::ScratchDir;
@@ -196,11 +196,12 @@ TEST(FileUtilsTest, DeletingATreeNeverReachesWhatItsLinksPointAt)
     LinkTargets targets(scratch);
     std::string tree = scratch / "树";
     MakeTree(tree);
-    DirectoryLink toFull(tree + "\\链接", targets.full);
-    DirectoryLink toEmpty(tree + "\\淺\\空链接", targets.empty);
-    DirectoryLink up(tree + "\\淺\\上一级", tree);
+    LinuxLink toFull(tree + "\\链接", targets.full);
+    LinuxLink toEmpty(tree + "\\淺\\空链接", targets.empty);
+    LinuxLink up(tree + "\\淺\\上一级", tree);
+    LinuxLink toFile(tree + "\\淺\\文件链接", targets.full + "\\珍贵.txt");
 
-    sys::DeleteTree(tree);
+    EXPECT_EQ(sys::DeleteTree(tree), !PathExists(tree)) << "the result says whether a link had to stay";
     targets.ExpectUntouched();
     // Everything that is not a link is gone. Windows removes the links too; Wine cannot
     // remove a Linux link through the file functions, so there they and the directories
@@ -210,17 +211,33 @@ TEST(FileUtilsTest, DeletingATreeNeverReachesWhatItsLinksPointAt)
     EXPECT_FALSE(PathExists(tree + "\\淺\\深"));
 
     MakeTree(scratch / "Packet");
-    DirectoryLink inPacket(scratch / "Packet\\链接", targets.full);
-    EXPECT_TRUE(sys::EmptyDirectory(scratch / "Packet"));
+    LinuxLink inPacket(scratch / "Packet\\链接", targets.full);
+    EXPECT_EQ(sys::EmptyDirectory(scratch / "Packet"), !PathExists(scratch / "Packet\\链接"))
+        << "the result says whether a link had to stay";
     targets.ExpectUntouched();
     EXPECT_FALSE(PathExists(scratch / "Packet\\a.txt"));
+}
+
+// The tree itself may stand behind a link: what is really in it still goes.
+TEST(FileUtilsTest, ATreeReachedThroughALinkIsClearedAsItself)
+{
+    ScratchDir scratch;
+    LinkTargets targets(scratch);
+    MakeTree(scratch / "真的");
+    LinuxLink base(scratch / "基础", scratch / "真的");
+    EXPECT_TRUE(sys::DeleteTree(scratch / "基础\\淺"));
+    EXPECT_FALSE(PathExists(scratch / "真的\\淺"));
+    EXPECT_TRUE(sys::EmptyDirectory(scratch / "基础"));
+    EXPECT_FALSE(PathExists(scratch / "真的\\a.txt"));
+    EXPECT_TRUE(sys::IsDirectory(scratch / "真的"));
+    targets.ExpectUntouched();
 }
 
 TEST(FileUtilsTest, DeleteTreeOfALinkLeavesItsTarget)
 {
     ScratchDir scratch;
     LinkTargets targets(scratch);
-    DirectoryLink link(scratch / "同步目录", targets.full);
+    LinuxLink link(scratch / "同步目录", targets.full);
 
     sys::DeleteTree(scratch / "同步目录");
     targets.ExpectUntouched();
@@ -232,8 +249,9 @@ TEST(FileUtilsTest, CopyTreeSkipsLinksEvenOneBackUpTheTree)
     LinkTargets targets(scratch);
     std::string desktop = scratch / "桌面";
     MakeTree(desktop);
-    DirectoryLink toFull(desktop + "\\链接", targets.full);
-    DirectoryLink up(desktop + "\\淺\\上一级", desktop);
+    LinuxLink toFull(desktop + "\\链接", targets.full);
+    LinuxLink up(desktop + "\\淺\\上一级", desktop);
+    LinuxLink toFile(desktop + "\\淺\\文件链接", targets.full + "\\珍贵.txt");
 
     std::string copy = scratch / "副本";
     EXPECT_TRUE(sys::CopyTree(desktop, copy));
@@ -242,6 +260,7 @@ TEST(FileUtilsTest, CopyTreeSkipsLinksEvenOneBackUpTheTree)
     EXPECT_EQ(std::string("\0\1\2", 3), ReadFileBytes(copy + "\\淺\\深\\deep.bin"));
     EXPECT_FALSE(PathExists(copy + "\\链接"));
     EXPECT_FALSE(PathExists(copy + "\\淺\\上一级"));
+    EXPECT_FALSE(PathExists(copy + "\\淺\\文件链接"));
     targets.ExpectUntouched();
 }
 

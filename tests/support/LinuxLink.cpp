@@ -1,4 +1,4 @@
-#include "tests/support/DirectoryLink.h"
+#include "tests/support/LinuxLink.h"
 
 #include <stdexcept>
 
@@ -19,14 +19,14 @@ std::string Quoted(const std::string& path)
 
 } // namespace
 
-DirectoryLink::DirectoryLink(const std::string& link, const std::string& target) : unixLink_(Quoted(UnixPath(link)))
+LinuxLink::LinuxLink(const std::string& link, const std::string& target) : unixLink_(Quoted(UnixPath(link)))
 {
     std::string output;
     if (RunBashScript("ln -s " + Quoted(UnixPath(target)) + " " + unixLink_, 10000, output) != 0)
         throw std::runtime_error("cannot make the link " + link + ": " + output);
 }
 
-DirectoryLink::~DirectoryLink()
+LinuxLink::~LinuxLink()
 {
     // rm without -r removes a symbolic link and cannot remove a directory.
     std::string output;
