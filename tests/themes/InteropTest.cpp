@@ -101,6 +101,34 @@ TEST(Interop, PackagesMadeByPythonImport)
     }
 }
 
+// Info-ZIP's zip on Linux stores the UTF-8 names as the file system gives them, with host
+// Unix and neither the UTF-8 flag nor a Unicode Path field.
+TEST(Interop, APackageMadeByZipOnLinuxImportsWithItsPictures)
+{
+    ScratchDir dir;
+    const std::string packet = dir / "主题";
+    ASSERT_TRUE(CreateDirectoryA(packet.c_str(), nullptr));
+    for (const char* folder : {"\\壁纸", "\\数据", "\\数据\\背景", "\\数据\\天气", "\\数据\\天气\\天气红色"})
+        ASSERT_TRUE(CreateDirectoryA((packet + folder).c_str(), nullptr));
+    WriteFileBytes(packet + "\\lyzmPacket.ini", themes_test::SampleManifest());
+    WriteFileBytes(packet + "\\壁纸\\淺億风景.jpg", "a wallpaper");
+    WriteFileBytes(packet + "\\数据\\背景\\标题红色.png", "a title");
+    WriteFileBytes(packet + "\\数据\\天气\\天气红色\\晴.png", "the sun");
+    std::string output;
+    ASSERT_EQ(0, testing_support::RunBashScript("cd '" + UnixPath(packet) + "' && zip -q -r ../zip.lyp .", 20000,
+                                                output))
+        << output;
+
+    themes_test::Cafe cafe;
+    const themes::ImportResult result = themes::ImportPackage(dir / "zip.lyp", cafe.settings, cafe.lists, 1);
+    EXPECT_EQ(static_cast<int>(themes::ImportStatus::kDone), static_cast<int>(result.status));
+    EXPECT_EQ(0, result.skipped);
+    using testing_support::BytesOrEmpty;
+    EXPECT_EQ("a wallpaper", BytesOrEmpty(cafe.program / "壁纸\\淺億风景.jpg"));
+    EXPECT_EQ("a title", BytesOrEmpty(cafe.program / "数据\\背景\\标题红色.png"));
+    EXPECT_EQ("the sun", BytesOrEmpty(cafe.program / "数据\\天气\\天气红色\\晴.png"));
+}
+
 TEST(Interop, PythonAndUnzipReadTheChineseNamesOfAPackage)
 {
     ScratchDir dir;

@@ -154,3 +154,31 @@ TEST(EntryNames, DecodesByFlagUnicodeFieldOrCodePage936)
     EXPECT_FALSE(themes::DecodeEntryName("\xC0\xAF.jpg", themes::kUtf8NameFlag, ""));
     EXPECT_FALSE(themes::DecodeEntryName(std::string("a\xB4"), 0, ""));
 }
+
+// Info-ZIP on Linux writes UTF-8 names marked neither way; the archive as a whole decides.
+TEST(EntryNames, UnmarkedNamesOfAnArchiveMadeOnUnixReadAsUtf8WhenEveryOneIsUtf8)
+{
+    const std::string utf8 = Utf8(L"数据/背景/标题红色.png");
+    const std::string gbk = "\xCA\xFD\xBE\xDD/\xB1\xB3\xBE\xB0.png"; // 数据/背景.png in code page 936
+    constexpr unsigned long kUnix = 3ul << 8, kFat = 0ul << 8;
+    struct Case {
+        const char* what;
+        std::vector<themes::RawEntryName> entries;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"Info-ZIP on Linux", {{"lyzmPacket.ini", 0, "", kUnix | 30}, {utf8, 0, "", kUnix | 30}}, true},
+        {"one entry made elsewhere", {{"lyzmPacket.ini", 0, "", kFat | 20}, {utf8, 0, "", kUnix | 30}}, false},
+        {"a code page 936 name", {{utf8, 0, "", kUnix}, {gbk, 0, "", kUnix}}, false},
+        {"a code page 936 name with its field", {{utf8, 0, "", kUnix}, {gbk, 0, themes::UnicodePathField(gbk), kUnix}},
+         true},
+        {"a flagged name", {{utf8, themes::kUtf8NameFlag, "", kUnix}, {"a.jpg", 0, "", kUnix}}, true},
+        {"no entries", {}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.utf8, themes::UnmarkedNamesAreUtf8(c.entries)) << c.what;
+
+    EXPECT_EQ(std::wstring(L"数据/背景/标题红色.png"), themes::DecodeEntryName(utf8, 0, "", true));
+    EXPECT_NE(std::wstring(L"数据/背景/标题红色.png"), themes::DecodeEntryName(utf8, 0, "", false));
+    EXPECT_EQ(std::wstring(L"数据/背景.png"), themes::DecodeEntryName(gbk, 0, themes::UnicodePathField(gbk), true));
+}

@@ -11,6 +11,7 @@ namespace {
 
 constexpr unsigned kUnicodePathTag = 0x7075;
 constexpr unsigned char kUnicodePathVersion = 1;
+constexpr unsigned long kUnixHost = 3;
 
 void PutLittleEndian(std::string& out, unsigned long value, int bytes)
 {
@@ -73,6 +74,15 @@ std::optional<std::string> UnicodePath(const std::string& rawName, const std::st
     return std::nullopt;
 }
 
+// The name says it is UTF-8: by the flag or by a 0x7075 field that reads.
+bool Marked(const std::string& rawName, unsigned long flags, const std::string& extra)
+{
+    if (flags & kUtf8NameFlag)
+        return true;
+    const std::optional<std::string> utf8 = UnicodePath(rawName, extra);
+    return utf8 && Decode(CP_UTF8, *utf8);
+}
+
 } // namespace
 
 std::string UnicodePathField(const std::string& name)
@@ -92,15 +102,28 @@ std::string UnicodePathField(const std::string& name)
     return field;
 }
 
+bool UnmarkedNamesAreUtf8(const std::vector<RawEntryName>& entries)
+{
+    for (const RawEntryName& entry : entries) {
+        if ((entry.madeBy >> 8) != kUnixHost)
+            return false;
+        if (Marked(entry.name, entry.flags, entry.extraField))
+            continue;
+        if (!Decode(CP_UTF8, entry.name))
+            return false;
+    }
+    return !entries.empty();
+}
+
 std::optional<std::wstring> DecodeEntryName(const std::string& rawName, unsigned long flags,
-                                            const std::string& extraField)
+                                            const std::string& extraField, bool unmarkedUtf8)
 {
     if (flags & kUtf8NameFlag)
         return Decode(text::calls::kUtf8CodePage, rawName);
     if (std::optional<std::string> utf8 = UnicodePath(rawName, extraField))
         if (std::optional<std::wstring> name = Decode(text::calls::kUtf8CodePage, *utf8))
             return name;
-    return Decode(text::kCodePage, rawName);
+    return Decode(unmarkedUtf8 ? CP_UTF8 : text::kCodePage, rawName);
 }
 
 std::optional<std::string> ExactCodePage936(const std::wstring& wide)

@@ -21,6 +21,11 @@ namespace {
 constexpr unsigned kChunk = 256 * 1024;
 constexpr uLong kEncryptedFlag = 1;
 
+struct CentralEntry {
+    unz_file_info64 info;
+    unz64_file_pos position;
+};
+
 struct PlannedEntry {
     unz64_file_pos position;
     std::string path;
@@ -65,17 +70,28 @@ public:
             return UnpackError::kTooLarge;
         if (global.number_entry == 0)
             return UnpackError::kNone;
-        unsigned long long total = 0;
-        std::set<std::wstring> seen;
+        // How the names read is decided for the whole archive before any is taken.
+        std::vector<CentralEntry> entries;
+        std::vector<RawEntryName> names;
         for (int status = unzGoToFirstFile(zip_); status != UNZ_END_OF_LIST_OF_FILE;
              status = unzGoToNextFile(zip_)) {
             if (status != UNZ_OK)
                 return UnpackError::kDamaged;
-            unz_file_info64 info;
+            CentralEntry entry;
             std::string rawName, extra;
-            if (!ReadCurrentEntry(zip_, info, rawName, extra))
+            if (!ReadCurrentEntry(zip_, entry.info, rawName, extra) || unzGetFilePos64(zip_, &entry.position) != UNZ_OK)
                 return UnpackError::kDamaged;
-            std::optional<std::wstring> name = DecodeEntryName(rawName, info.flag, extra);
+            entries.push_back(entry);
+            names.push_back({std::move(rawName), entry.info.flag, std::move(extra), entry.info.version});
+        }
+        const bool unmarkedUtf8 = UnmarkedNamesAreUtf8(names);
+
+        unsigned long long total = 0;
+        std::set<std::wstring> seen;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const unz_file_info64& info = entries[i].info;
+            const RawEntryName& raw = names[i];
+            std::optional<std::wstring> name = DecodeEntryName(raw.name, raw.flags, raw.extraField, unmarkedUtf8);
             if (name && !name->empty() && (name->back() == L'/' || name->back() == L'\\'))
                 continue;
             std::optional<std::string> path = name ? choose(*name) : std::nullopt;
@@ -90,10 +106,7 @@ public:
             total += info.uncompressed_size;
             if (info.uncompressed_size > limits_.maxBytes || total > limits_.maxBytes)
                 return UnpackError::kTooLarge;
-            PlannedEntry entry{{}, *path, info.uncompressed_size};
-            if (unzGetFilePos64(zip_, &entry.position) != UNZ_OK)
-                return UnpackError::kDamaged;
-            planned_.push_back(entry);
+            planned_.push_back({entries[i].position, *path, info.uncompressed_size});
             if (seen.insert(FileKey(*path)).second)
                 result.written.push_back(*path);
         }
