@@ -8,6 +8,7 @@
 #include "themes/PackagePaths.h"
 #include "themes/zip/Packer.h"
 #include "themes/Replacement.h"
+#include "themes/ThemePictures.h"
 
 #include <algorithm>
 
@@ -112,7 +113,11 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
         pictures.Undo();
         return Imported(ImportStatus::kNotSaved);
     }
-    return Imported(ImportStatus::kDone, unpacked.skipped);
+    ImportResult result = Imported(ImportStatus::kDone, unpacked.skipped);
+    for (const std::string& picture : ThemePictures(partition))
+        if (!sys::FileExists(program::ProgramPath(picture)))
+            result.missingPictures.push_back(picture);
+    return result;
 }
 
 } // namespace themes

@@ -5,9 +5,9 @@
 #include "program/ProgramFiles.h"
 #include "program/SaveFailure.h"
 #include "framework/MessageBox.h"
-#include "framework/Text.h"
 #include "system/FileDialogs.h"
 #include "runtime/DeskRuntime.h"
+#include "themes/ImportMessage.h"
 #include "themes/ThemeExport.h"
 #include "themes/ThemeTexts.h"
 
@@ -17,7 +17,6 @@ namespace {
 
 const char kAskExportFirst[] = "导入主题将覆盖现有设置，是否保存当前配置？";
 const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
-const char kSkipped[] = "主题包已导入，其中%d个文件不属于图片目录，已跳过。";
 const char kNothingChanged[] = "\r\n主题未导入，现有的设置和图片均未改变。";
 
 const char* Refusal(ImportStatus status)
@@ -79,9 +78,9 @@ void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, s
     }
 
     host.ReloadPages();
-    if (result.skipped > 0)
-        fw::ShowMessageBox(owner, text::Format(kSkipped, result.skipped), program::kCaption,
-                           MB_OK | MB_ICONEXCLAMATION);
+    const std::string closing = ImportClosingMessage(result);
+    if (!closing.empty())
+        fw::ShowMessageBox(owner, closing, program::kCaption, MB_OK | MB_ICONEXCLAMATION);
     if (Ask(owner, kAskTestRun) == IDYES)
         runtime::StartRunDesk(owner, partition.name);
 }

@@ -8,6 +8,7 @@
 #include "themes/ThemeHost.h"
 
 #include <string>
+#include <vector>
 
 namespace themes {
 
@@ -26,6 +27,9 @@ enum class ImportStatus {
 struct ImportResult {
     ImportStatus status = ImportStatus::kDone;
     int skipped = 0; // entries outside the picture folders, left out
+    // Pictures the imported configuration names (relative to the program directory) that
+    // are not there after the import.
+    std::vector<std::string> missingPictures;
 };
 
 // Checks and unpacks `package` into the scratch folder PacketImport of the program
@@ -37,9 +41,10 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
                            int index);
 
 // The button: offers to export the current configuration first, asks for the package,
-// imports it (ImportPackage), has the host reload its pages, says how many entries were
-// left out, and offers the test run. A refusal says why and that nothing changed.
-// `settings` and `lists` are the ones the host edits and saves; `owner` owns the boxes.
+// imports it (ImportPackage), has the host reload its pages, says what it left out and
+// which pictures are missing (ImportClosingMessage), and offers the test run. A refusal
+// says why and that nothing changed. `settings` and `lists` are the ones the host edits
+// and saves; `owner` owns the boxes.
 void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, storage::SharedLists& lists,
                  int index);
 

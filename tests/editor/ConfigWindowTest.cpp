@@ -344,11 +344,13 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
          },
          [&](editor::CArearCfgDlg& w) {
              boxes_.clear();
-             answers_ = {IDNO, IDYES};
+             answers_ = {IDNO, IDOK, IDYES};
              press(Page(w, 0), IDC_GLOBAL_THEME_IMPORT);
-             ASSERT_EQ(boxes_.size(), 2u);
+             ASSERT_EQ(boxes_.size(), 3u);
              EXPECT_EQ(boxes_[0].text, "导入主题将覆盖现有设置，是否保存当前配置？");
-             EXPECT_EQ(boxes_[1].text, kAskTestRun);
+             // The package brings none of the pictures its configuration names.
+             EXPECT_EQ(boxes_[1].text.find("配置用到的以下图片主题包中没有，程序目录中也没有："), 0u);
+             EXPECT_EQ(boxes_[2].text, kAskTestRun);
              EXPECT_EQ(Text(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH), "444") << "the pages were not reloaded";
              EXPECT_EQ(Value("Desk_游戏区", "风格宽度"), "444");
              EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "RunDesk\t游戏区\r\n");

@@ -10,6 +10,7 @@
 #include "storage/DeskIni.h"
 #include "tests/support/ProgramDirProbe.h"
 #include "themes/zip/EntryNames.h"
+#include "themes/ImportMessage.h"
 #include "themes/ThemeImport.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +148,8 @@ std::string Backslashed(std::string path)
 
 } // namespace
 
+const char kMissingList[] = "配置用到的以下图片主题包中没有，程序目录中也没有：";
+
 TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
 {
     // The whole C: drive but the user folders, where other tests work at the same time;
@@ -169,8 +172,15 @@ TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
 
         themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
         std::vector<std::string> said;
-        for (size_t i = 1; i < dialogs.boxes.size(); ++i)
-            said.push_back(dialogs.boxes[i].text);
+        // The sample configuration names pictures no case brings: the closing message lists
+        // them after what it says here (tested on its own).
+        for (size_t i = 1; i < dialogs.boxes.size(); ++i) {
+            std::string text = dialogs.boxes[i].text.substr(0, dialogs.boxes[i].text.find(kMissingList));
+            if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+                text.resize(text.size() - 2);
+            if (!text.empty())
+                said.push_back(text);
+        }
         std::vector<std::string> expected;
         if (!c.message.empty())
             expected.push_back(c.message);
@@ -198,6 +208,36 @@ TEST(ThemeImport, TakesOnlyPicturesAndTheManifestFromAnyArchive)
     }
     EXPECT_EQ("", themes_test::SnapshotDifference(driveBefore, TakeSnapshot("C:\\", {"users"})));
     EXPECT_FALSE(PathExists(text::Format("Z:\\tmp\\theme-import-%lu.txt", GetCurrentProcessId())));
+}
+
+// A configuration whose pictures the package brings only in part: what is still not in
+// the program directory is listed, in the order the configuration names it, once.
+TEST(ImportPackage, ListsThePicturesTheConfigurationNamesThatAreNotThere)
+{
+    Cafe cafe;
+    CreateDirectoryA((cafe.program / "数据").c_str(), nullptr);
+    CreateDirectoryA((cafe.program / "数据\\背景").c_str(), nullptr);
+    WriteFileBytes(cafe.program / "数据\\背景\\日历2.png", "already there");
+    const std::string package = cafe.program.ScratchRoot() + "package.lyp";
+    WriteZip(package, {File("lyzmPacket.ini", kManifest), Picture("壁纸/风景2.jpg"), Picture("数据/背景/标题2.png")});
+
+    const themes::ImportResult result = themes::ImportPackage(package, cafe.settings, cafe.lists, 0);
+    ASSERT_EQ(static_cast<int>(ImportStatus::kDone), static_cast<int>(result.status));
+    const std::vector<std::string> expected = {
+        "数据\\插图\\插图2.png",         "数据\\插图\\插图3.png",     "数据\\图标效果\\底图2.png",
+        "数据\\背景\\背景2.png",         "数据\\背景\\天气背景2.png", "数据\\背景\\公告标题2.png",
+        "数据\\背景\\公告背景2.png",     "数据\\背景\\分割线2.png",   "数据\\背景\\标语框2.png",
+    };
+    EXPECT_EQ(expected, result.missingPictures);
+
+    themes::ImportResult said;
+    EXPECT_EQ("", themes::ImportClosingMessage(said));
+    said.skipped = 3;
+    EXPECT_EQ("主题包已导入，其中3个文件不属于图片目录，已跳过。", themes::ImportClosingMessage(said));
+    said.missingPictures = {"数据\\背景\\背景2.png", "壁纸\\风景2.jpg"};
+    EXPECT_EQ("主题包已导入，其中3个文件不属于图片目录，已跳过。\r\n"
+              "配置用到的以下图片主题包中没有，程序目录中也没有：\r\n数据\\背景\\背景2.png\r\n壁纸\\风景2.jpg",
+              themes::ImportClosingMessage(said));
 }
 
 TEST(ImportPackage, PutsEveryPictureBackWhenOneCannotBePlaced)

@@ -126,13 +126,15 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
 
     boxes_.clear();
     dialogs_.clear();
-    answers_ = {IDNO, IDYES};
+    answers_ = {IDNO, IDOK, IDYES};
     chosen_ = {package};
     themes::ImportTheme(windowB.Handle(), windowB, b.settings, b.lists, 1);
 
-    ASSERT_EQ(2u, boxes_.size());
+    // A's configuration names pictures A's program directory did not have either.
+    ASSERT_EQ(3u, boxes_.size());
     ExpectBox(0, kAskExportFirst, kCaption, kQuestion, windowB.Handle());
-    ExpectBox(1, kAskTestRun, kCaption, kQuestion, windowB.Handle());
+    EXPECT_EQ(0u, boxes_[1].text.find("配置用到的以下图片主题包中没有，程序目录中也没有：\r\n")) << boxes_[1].text;
+    ExpectBox(2, kAskTestRun, kCaption, kQuestion, windowB.Handle());
     ASSERT_EQ(1u, dialogs_.size());
     EXPECT_FALSE(dialogs_[0].save);
     EXPECT_EQ("lyp文件(*.lyp)|*.lyp", dialogs_[0].filter);
@@ -238,8 +240,10 @@ TEST_F(ThemeActionsTest, ImportCanExportTheCurrentConfigurationFirst)
     // The export's own message is left out; two entries were left out of the import.
     ASSERT_EQ(3u, boxes_.size());
     ExpectBox(0, kAskExportFirst, kCaption, kQuestion, window.Handle());
-    ExpectBox(1, "主题包已导入，其中2个文件不属于图片目录，已跳过。", kCaption, MB_OK | MB_ICONEXCLAMATION,
-              window.Handle());
+    ASSERT_EQ(0u, boxes_[1].text.find("主题包已导入，其中2个文件不属于图片目录，已跳过。\r\n"
+                                      "配置用到的以下图片主题包中没有，程序目录中也没有：\r\n"))
+        << boxes_[1].text;
+    EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION), boxes_[1].type);
     ExpectBox(2, kAskTestRun, kCaption, kQuestion, window.Handle());
     EXPECT_EQ("new", ReadFileBytes(cafe.program / "壁纸\\新壁纸.jpg"));
     EXPECT_EQ("the program's own desk.dll", ReadFileBytes(cafe.program / "desk.dll"));

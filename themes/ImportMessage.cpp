@@ -1,0 +1,27 @@
+#include "themes/ImportMessage.h"
+
+#include "framework/Text.h"
+
+namespace themes {
+
+namespace {
+const char kSkipped[] = "主题包已导入，其中%d个文件不属于图片目录，已跳过。";
+const char kMissing[] = "配置用到的以下图片主题包中没有，程序目录中也没有：";
+} // namespace
+
+std::string ImportClosingMessage(const ImportResult& result)
+{
+    std::string message;
+    if (result.skipped > 0)
+        message = text::Format(kSkipped, result.skipped);
+    if (!result.missingPictures.empty()) {
+        if (!message.empty())
+            message += "\r\n";
+        message += kMissing;
+        for (const std::string& picture : result.missingPictures)
+            message += "\r\n" + picture;
+    }
+    return message;
+}
+
+} // namespace themes
