@@ -11,6 +11,7 @@
 #include "themes/ThemePictures.h"
 
 #include <algorithm>
+#include <map>
 
 namespace themes {
 
@@ -35,13 +36,65 @@ ImportStatus StatusOf(UnpackError error)
     return ImportStatus::kDamaged;
 }
 
-std::optional<std::string> ChooseEntry(const std::wstring& name)
+// The ANSI file functions take paths below MAX_PATH characters, and folders 12 fewer.
+bool PathFits(const std::string& path)
 {
-    const PackageEntry entry = ClassifyEntry(name);
-    if (entry.kind == EntryKind::kManifest || entry.kind == EntryKind::kPicture)
-        return entry.path;
-    return std::nullopt;
+    const size_t folder = text::FindLast(path, '\\');
+    return text::Widen(path).size() < MAX_PATH &&
+           (folder == std::string::npos || text::Widen(path.substr(0, folder)).size() < MAX_PATH - 12);
 }
+
+// The pictures are unpacked under short numbered names, so that the scratch folder lengthens
+// no path: a picture whose place in the program directory fits is never refused for the
+// scratch folder's sake. The manifest keeps its name at the scratch folder's root.
+class StagingPlan {
+public:
+    explicit StagingPlan(std::string programDir) : programDir_(std::move(programDir)) {}
+
+    std::optional<std::string> Choose(const std::wstring& name)
+    {
+        const PackageEntry entry = ClassifyEntry(name);
+        if (entry.kind == EntryKind::kManifest)
+            return entry.path;
+        if (entry.kind != EntryKind::kPicture)
+            return std::nullopt;
+        if (!PathFits(programDir_ + "\\" + entry.path)) {
+            if (tooLong_.empty())
+                tooLong_ = entry.path;
+            return std::nullopt;
+        }
+        // The same file under another letter case or separator is one file on Windows.
+        std::wstring key = text::Widen(entry.path);
+        CharUpperBuffW(&key[0], static_cast<DWORD>(key.size()));
+        auto known = stagedByKey_.find(key);
+        if (known != stagedByKey_.end())
+            return known->second;
+        const std::string staged = std::to_string(pathByStaged_.size());
+        stagedByKey_.emplace(key, staged);
+        pathByStaged_.emplace(staged, entry.path);
+        return staged;
+    }
+
+    // The first picture whose place would be too long, or empty.
+    const std::string& TooLong() const { return tooLong_; }
+
+    // The staged pictures among the unpacked names, each with its place.
+    std::vector<StagedFile> Pictures(const std::vector<std::string>& unpacked) const
+    {
+        std::vector<StagedFile> files;
+        for (const std::string& staged : unpacked) {
+            if (auto path = pathByStaged_.find(staged); path != pathByStaged_.end())
+                files.push_back({staged, path->second});
+        }
+        return files;
+    }
+
+private:
+    std::string programDir_;
+    std::map<std::wstring, std::string> stagedByKey_;
+    std::map<std::string, std::string> pathByStaged_;
+    std::string tooLong_;
+};
 
 // The scratch folder, removed however the import ends.
 class ScratchFolder {
@@ -80,27 +133,40 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
     if (!scratch.Ok())
         return Imported(ImportStatus::kWriteFailed);
 
-    UnpackResult unpacked = Unpack(package, scratch.Staged(), ChooseEntry);
-    if (unpacked.error != UnpackError::kNone)
-        return Imported(StatusOf(unpacked.error));
+    std::string programDir = program::GetProgramDir();
+    programDir.pop_back(); // its closing '\\'
+    StagingPlan plan(programDir);
+    const UnpackResult unpacked = Unpack(package, scratch.Staged(),
+                                         [&plan](const std::wstring& name) { return plan.Choose(name); });
+    if (unpacked.error != UnpackError::kNone) {
+        ImportResult result = Imported(StatusOf(unpacked.error));
+        result.writeError = unpacked.writeError;
+        return result;
+    }
+    if (!plan.TooLong().empty()) {
+        ImportResult result = Imported(ImportStatus::kNameTooLong);
+        result.entry = plan.TooLong();
+        return result;
+    }
 
-    std::vector<std::string>& files = unpacked.written;
+    const std::vector<std::string>& files = unpacked.written;
     const auto manifestEntry = std::find_if(files.begin(), files.end(), [](const std::string& path) {
         return text::EqualsIgnoreCase(path, kManifestName);
     });
     if (manifestEntry == files.end())
         return Imported(ImportStatus::kNoManifest);
     const std::string manifest = scratch.Staged() + "\\" + *manifestEntry;
-    files.erase(manifestEntry);
     storage::PartitionTable packaged;
     if (storage::DeskIni(manifest).LoadPartitions(packaged) <= 0)
         return Imported(ImportStatus::kNoPartition);
 
-    std::string programDir = program::GetProgramDir();
-    programDir.pop_back(); // its closing '\\'
     Replacement pictures(scratch.Staged(), scratch.Backup(), programDir);
-    if (!pictures.MoveIntoPlace(files))
-        return Imported(ImportStatus::kWriteFailed);
+    if (!pictures.MoveIntoPlace(plan.Pictures(files))) {
+        ImportResult result = Imported(ImportStatus::kWriteFailed);
+        result.entry = pictures.FailedPath();
+        result.writeError = pictures.FailedError();
+        return result;
+    }
 
     storage::DesktopConfig& partition = *settings.table.partitions[index];
     const storage::DesktopConfig before = partition;

@@ -11,10 +11,12 @@ Replacement::Replacement(std::string stagedRoot, std::string backupRoot, std::st
 {
 }
 
-bool Replacement::MoveIntoPlace(const std::vector<std::string>& paths)
+bool Replacement::MoveIntoPlace(const std::vector<StagedFile>& files)
 {
-    for (const std::string& path : paths) {
-        if (!Place(path)) {
+    for (const StagedFile& file : files) {
+        if (!Place(file)) {
+            failedPath_ = file.path;
+            failedError_ = GetLastError();
             Undo();
             return false;
         }
@@ -22,31 +24,34 @@ bool Replacement::MoveIntoPlace(const std::vector<std::string>& paths)
     return true;
 }
 
-bool Replacement::Place(const std::string& path)
+// Leaves the system's error code of a failure for MoveIntoPlace.
+bool Replacement::Place(const StagedFile& file)
 {
-    const std::string target = target_ + "\\" + path;
-    if (!CreateParentFolders(target_, path, &createdFolders_))
+    const std::string target = target_ + "\\" + file.path;
+    if (!CreateParentFolders(target_, file.path, &createdFolders_))
         return false;
     const DWORD attributes = GetFileAttributesA(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists) {
         // A folder is never replaced by a file.
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            SetLastError(ERROR_ALREADY_EXISTS);
             return false;
-        if (!CreateParentFolders(backup_, path) || !MoveFileExA(target.c_str(), (backup_ + "\\" + path).c_str(), 0))
+        }
+        if (!MoveFileExA(target.c_str(), (backup_ + "\\" + file.staged).c_str(), 0))
             return false;
     }
-    placed_.push_back({path, exists});
-    return MoveFileExA((staged_ + "\\" + path).c_str(), target.c_str(), 0) != FALSE;
+    placed_.push_back({file, exists});
+    return MoveFileExA((staged_ + "\\" + file.staged).c_str(), target.c_str(), 0) != FALSE;
 }
 
 void Replacement::Undo()
 {
     for (auto placed = placed_.rbegin(); placed != placed_.rend(); ++placed) {
-        const std::string target = target_ + "\\" + placed->path;
+        const std::string target = target_ + "\\" + placed->file.path;
         DeleteFileA(target.c_str());
         if (placed->replaced)
-            MoveFileExA((backup_ + "\\" + placed->path).c_str(), target.c_str(), 0);
+            MoveFileExA((backup_ + "\\" + placed->file.staged).c_str(), target.c_str(), 0);
     }
     placed_.clear();
     for (auto folder = createdFolders_.rbegin(); folder != createdFolders_.rend(); ++folder)

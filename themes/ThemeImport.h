@@ -20,6 +20,7 @@ enum class ImportStatus {
     kTooLarge,
     kEncrypted,
     kDamaged,
+    kNameTooLong,  // a picture's path in the program directory would be too long
     kWriteFailed,  // the pictures could not be put in place
     kNotSaved,     // desk.ini could not be written
 };
@@ -30,6 +31,12 @@ struct ImportResult {
     // Pictures the imported configuration names (relative to the program directory) that
     // are not there after the import.
     std::vector<std::string> missingPictures;
+    // kNameTooLong, and kWriteFailed where one file is to blame: that entry's path relative
+    // to the program directory.
+    std::string entry;
+    // kWriteFailed: the system's error code (ERROR_ALREADY_EXISTS for a folder where a
+    // picture goes), 0 when unknown.
+    unsigned long writeError = 0;
 };
 
 // Checks and unpacks `package` into the scratch folder PacketImport of the program

@@ -240,6 +240,36 @@ TEST(ImportPackage, ListsThePicturesTheConfigurationNamesThatAreNotThere)
               themes::ImportClosingMessage(said));
 }
 
+// The ANSI file functions stop below MAX_PATH (260) characters: a picture whose path in the
+// program directory is 259 long is placed, the scratch folder notwithstanding, and one of
+// 260 is refused by its name before anything changes.
+TEST(ImportPackage, APictureIsPlacedWhenItsPathFitsAndRefusedByNameWhenItDoesNot)
+{
+    for (const size_t length : {static_cast<size_t>(MAX_PATH - 1), static_cast<size_t>(MAX_PATH)}) {
+        SCOPED_TRACE(length);
+        Cafe cafe;
+        const std::string folder = cafe.program / "数据\\背景\\";
+        const size_t room = length - text::Widen(folder).size();
+        ASSERT_GT(room, 4u);
+        const std::string name = std::string(room - 4, 'a') + ".png";
+        const std::string package = cafe.program.ScratchRoot() + "package.lyp";
+        WriteZip(package, {File("lyzmPacket.ini", kManifest), Picture("数据/背景/" + name), Picture("壁纸/01.jpg")});
+        const Snapshot outside = cafe.Outside();
+
+        const themes::ImportResult result = themes::ImportPackage(package, cafe.settings, cafe.lists, 0);
+        if (length < MAX_PATH) {
+            EXPECT_EQ(static_cast<int>(ImportStatus::kDone), static_cast<int>(result.status));
+            EXPECT_EQ("picture 数据/背景/" + name, testing_support::BytesOrEmpty(folder + name));
+        } else {
+            EXPECT_EQ(static_cast<int>(ImportStatus::kNameTooLong), static_cast<int>(result.status));
+            EXPECT_EQ("数据\\背景\\" + name, result.entry);
+            cafe.ExpectUnchanged();
+        }
+        EXPECT_EQ("", themes_test::SnapshotDifference(outside, cafe.Outside()));
+        EXPECT_FALSE(PathExists(cafe.program / "PacketImport"));
+    }
+}
+
 TEST(ImportPackage, PutsEveryPictureBackWhenOneCannotBePlaced)
 {
     Cafe cafe;
@@ -252,6 +282,8 @@ TEST(ImportPackage, PutsEveryPictureBackWhenOneCannotBePlaced)
 
     const themes::ImportResult result = themes::ImportPackage(package, cafe.settings, cafe.lists, 0);
     EXPECT_EQ(static_cast<int>(ImportStatus::kWriteFailed), static_cast<int>(result.status));
+    EXPECT_EQ("数据\\背景\\挡路.png", result.entry);
+    EXPECT_EQ(static_cast<unsigned long>(ERROR_ALREADY_EXISTS), result.writeError);
     cafe.ExpectUnchanged();
     EXPECT_FALSE(PathExists(cafe.program / "数据\\插图")) << "a folder made for the import stayed";
     EXPECT_TRUE(PathExists(cafe.program / "数据\\背景\\挡路.png"));

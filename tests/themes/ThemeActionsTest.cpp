@@ -300,3 +300,40 @@ TEST_F(ThemeActionsTest, ARefusedImportSaysWhyAndChangesNothing)
     EXPECT_EQ(1u, boxes_.size());
     cafe.ExpectUnchanged();
 }
+
+// A picture that cannot be written is refused with the true reason, naming the picture.
+TEST_F(ThemeActionsTest, APictureThatCannotBeWrittenIsRefusedWithItsReason)
+{
+    const std::string longName = std::string(MAX_PATH, 'a') + ".png";
+    const struct {
+        const char* what;
+        std::string entry;
+        const char* folderInTheWay;
+        std::string said;
+    } cases[] = {
+        {"a path too long for the program directory", "数据/背景/" + longName, nullptr,
+         "主题包中的数据\\背景\\" + longName + "放入程序目录后路径过长，无法写入。"},
+        {"a folder where the picture goes", "数据/背景/挡路.png", "数据\\背景\\挡路.png",
+         "图片无法写入程序目录：数据\\背景\\挡路.png处已有同名的文件夹。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cafe cafe;
+        if (c.folderInTheWay) {
+            CreateDirectoryA((cafe.program / "数据").c_str(), nullptr);
+            CreateDirectoryA((cafe.program / "数据\\背景").c_str(), nullptr);
+            ASSERT_TRUE(CreateDirectoryA((cafe.program / c.folderInTheWay).c_str(), nullptr));
+        }
+        const std::string package = cafe.program / "新.lyp";
+        themes_test::WriteZip(package, {themes_test::File("lyzmPacket.ini", themes_test::SampleManifest()),
+                                        themes_test::File(c.entry, "picture")});
+        FakeConfigWindow window(cafe.settings, cafe.lists, 0);
+        boxes_.clear();
+        answers_ = {IDNO};
+        chosen_ = {package};
+        themes::ImportTheme(window.Handle(), window, cafe.settings, cafe.lists, 0);
+        ASSERT_EQ(2u, boxes_.size());
+        ExpectBox(1, c.said + "\r\n主题未导入，现有的设置和图片均未改变。", kCaption, MB_OK | MB_ICONERROR, window.Handle());
+        cafe.ExpectUnchanged();
+    }
+}

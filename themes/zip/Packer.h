@@ -35,6 +35,7 @@ struct UnpackResult {
     UnpackError error = UnpackError::kNone;
     std::vector<std::string> written; // as the chooser gave them, each once, in archive order
     int skipped = 0;                  // entries not written, directory entries aside
+    unsigned long writeError = 0;     // with kWriteFailed: the system's error code
 };
 
 // Writes the entries that `choose` places below `target`, creating folders as needed. The

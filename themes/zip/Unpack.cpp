@@ -129,17 +129,20 @@ public:
         return UnpackError::kNone;
     }
 
+    // The system's error code of the write that failed, after Extract.
+    unsigned long WriteError() const { return writeError_; }
+
 private:
     // minizip stops inflating at the size the central directory gives; an entry whose data
     // ends before that size is damaged, as is one whose CRC does not match (on close).
     UnpackError ExtractCurrent(const std::string& target, const PlannedEntry& entry, std::vector<char>& buffer)
     {
         if (!CreateParentFolders(target, entry.path))
-            return UnpackError::kWriteFailed;
+            return WriteFailed();
         const std::string path = target + "\\" + entry.path;
         HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE)
-            return UnpackError::kWriteFailed;
+            return WriteFailed();
         UnpackError error = UnpackError::kNone;
         unsigned long long written = 0;
         for (;;) {
@@ -153,21 +156,29 @@ private:
             DWORD done = 0;
             if (!WriteFile(file, buffer.data(), static_cast<DWORD>(read), &done, nullptr) ||
                 done != static_cast<DWORD>(read)) {
-                error = UnpackError::kWriteFailed;
+                error = WriteFailed();
                 break;
             }
             written += done;
         }
         if (!CloseHandle(file) && error == UnpackError::kNone)
-            error = UnpackError::kWriteFailed;
+            error = WriteFailed();
         if (error == UnpackError::kNone && written != entry.size)
             error = UnpackError::kDamaged;
         return error;
     }
 
+    // Keeps the system's reason of the write that failed.
+    UnpackError WriteFailed()
+    {
+        writeError_ = GetLastError();
+        return UnpackError::kWriteFailed;
+    }
+
     unzFile zip_;
     const UnpackLimits& limits_;
     std::vector<PlannedEntry> planned_;
+    unsigned long writeError_ = 0;
 };
 
 } // namespace
@@ -186,10 +197,13 @@ UnpackResult Unpack(const std::string& archive, const std::string& target, const
     Reader reader(zip, limits);
     result.error = reader.Plan(choose, result);
     if (result.error == UnpackError::kNone) {
-        if (!CreateDirectoryA(target.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        if (!CreateDirectoryA(target.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
             result.error = UnpackError::kWriteFailed;
-        else
+            result.writeError = GetLastError();
+        } else {
             result.error = reader.Extract(target);
+            result.writeError = reader.WriteError();
+        }
     }
     unzClose(zip);
     return result;
