@@ -40,8 +40,9 @@ void CTuBiaoDlg::OnNewLayout()
     Capture(layout);
     // The page's edits reach the record first; the new index is the partition's from now on.
     Store();
-    m_settings->layoutGuid = layout.guid;
-    m_layouts->emplace(layout.guid, std::move(layout));
+    const std::string guid = layout.guid;
+    m_layouts->emplace(guid, std::move(layout));
+    m_settings->layoutGuid = guid;
     Load();
     SendMessageA(m_configWindow, editor::WM_SAVE_CONFIG, 0, 0);
     SwitchOn(IDC_ICONS_ARRANGE);
