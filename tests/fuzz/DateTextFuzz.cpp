@@ -1,6 +1,6 @@
 // The sticker's date texts: any text shows as a valid day, and a day's text shows as that
 // day again.
-#include "editor/DateText.h"
+#include "editor/pagekit/DateText.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <string>

@@ -80,7 +80,7 @@ bool Marked(const std::string& rawName, unsigned long flags, const std::string& 
     if (flags & kUtf8NameFlag)
         return true;
     const std::optional<std::string> utf8 = UnicodePath(rawName, extra);
-    return utf8 && Decode(CP_UTF8, *utf8);
+    return utf8 && Decode(text::calls::kUtf8CodePage, *utf8);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ bool UnmarkedNamesAreUtf8(const std::vector<RawEntryName>& entries)
             return false;
         if (Marked(entry.name, entry.flags, entry.extraField))
             continue;
-        if (!Decode(CP_UTF8, entry.name))
+        if (!Decode(text::calls::kUtf8CodePage, entry.name))
             return false;
     }
     return !entries.empty();
@@ -123,7 +123,7 @@ std::optional<std::wstring> DecodeEntryName(const std::string& rawName, unsigned
     if (std::optional<std::string> utf8 = UnicodePath(rawName, extraField))
         if (std::optional<std::wstring> name = Decode(text::calls::kUtf8CodePage, *utf8))
             return name;
-    return Decode(unmarkedUtf8 ? CP_UTF8 : text::kCodePage, rawName);
+    return Decode(unmarkedUtf8 ? text::calls::kUtf8CodePage : text::kCodePage, rawName);
 }
 
 std::optional<std::string> ExactCodePage936(const std::wstring& wide)
