@@ -280,13 +280,10 @@ void Exchange::Count(int id, int last, int& field)
         field = list.Selection() + 1;
 }
 
-void Exchange::FilledList(int id, const std::vector<std::string>& items, std::string& field)
+void Exchange::FilledList(int id, std::vector<std::string> (*items)(), std::string& field)
 {
-    if (Loading()) {
-        const fw::ComboBox list(m_page, id);
-        list.Clear();
-        list.AddAll(items);
-    }
+    if (Loading())
+        FillList(id, items());
     Text(id, field);
 }
 

@@ -177,9 +177,9 @@ public:
     void KeyedList(int id, const std::vector<KeyedItem>& items, std::string& field);
     // A drop-down list of the numbers 1 to `last`, the field being the selected number.
     void Count(int id, int last, int& field);
-    // A drop-down list with an edit of its own: the items are offered, the field is the
-    // edit's text whether it is one of them or not.
-    void FilledList(int id, const std::vector<std::string>& items, std::string& field);
+    // A drop-down list with an edit of its own: the items (asked for when loading only)
+    // are offered, the field is the edit's text whether it is one of them or not.
+    void FilledList(int id, std::vector<std::string> (*items)(), std::string& field);
     // A date picker, the field the date in desk.ini's form ("2011年7月6日"); a text in
     // another form stays until the picker is moved off the day it showed for it.
     void Date(int id, std::string& field);
