@@ -1,8 +1,10 @@
 #pragma once
-// The update step of the configuration mode's start-up: learn of newer product files, ask
-// the operator, and hand over to the updater.
+// The update step of the configuration mode's start-up: learn of newer product files while
+// the main window is made, then ask the operator, and hand over to the updater.
 #include <string>
 #include <vector>
+
+#include "update/UpdateCheck.h"
 
 namespace app {
 
@@ -12,9 +14,20 @@ enum class StartupUpdateResult {
     kEndProcess,          // the updater was started, or is missing: end with exit code 0
 };
 
-// Runs the step. It never ends the process itself, so that everything it does can be
-// observed in-process; on kEndProcess the caller ends the process with exit code 0.
-StartupUpdateResult RunStartupUpdate();
+// The check starts with the object, on a thread of its own. Finish, on the user-interface
+// thread, waits for its answer and then says what the operator is to see, in this order:
+// the network error, the update question, the missing updater. It never ends the process
+// itself, so that everything it does can be observed in-process; on kEndProcess the
+// caller ends the process with exit code 0.
+class StartupUpdate {
+public:
+    StartupUpdate();
+    // Called once.
+    StartupUpdateResult Finish();
+
+private:
+    update::PendingCheck check_;
+};
 
 // Starts the copy of the updater in the update directory with `addresses`, or says that the
 // updater is missing; kEndProcess either way.

@@ -45,8 +45,9 @@ HINSTANCE ResourceModule()
 
 } // namespace
 
-CTest2Dlg::CTest2Dlg()
-    : CDialog(IDD_MAIN_WINDOW), m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
+CTest2Dlg::CTest2Dlg(BeforeShowing beforeShowing)
+    : CDialog(IDD_MAIN_WINDOW), m_beforeShowing(std::move(beforeShowing)),
+      m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
 {
 }
 
@@ -87,9 +88,8 @@ BOOL CTest2Dlg::OnInitDialog()
 
     storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
     storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
-    // Said once here: the operator learns before any edit that nothing can be kept.
-    if (!Reload())
-        program::ReportSaveFailure(m_hWnd);
+    storage::PendingWriteBack reload = storage::TheDeskIni().BeginLoadAndNormalise(m_settings, storage::TheSharedLists());
+    FillControls();
 
     CreateTooltip();
 
@@ -98,6 +98,15 @@ BOOL CTest2Dlg::OnInitDialog()
     m_supportLink.SubclassDlgItem(IDC_MAIN_SUPPORT_LINK, m_hWnd);
     m_tutorialLink.SetAddress(LINK_TUTORIAL);
     m_supportLink.SetAddress(LINK_SUPPORT_GROUP_JOIN);
+
+    // Ended here, the window is destroyed before it was ever shown.
+    if (m_beforeShowing && !m_beforeShowing()) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    // Said once here: the operator learns before any edit that nothing can be kept.
+    if (!reload.Write())
+        program::ReportSaveFailure(m_hWnd);
     return TRUE;
 }
 

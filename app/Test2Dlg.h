@@ -6,13 +6,19 @@
 #include "framework/Dialog.h"
 #include "storage/DeskSettings.h"
 
+#include <functional>
 #include <optional>
 
 namespace app {
 
+// What start-up does once the window is made and filled, before it is shown: true shows
+// it, false ends it unseen (DoModal then returns IDCANCEL).
+using BeforeShowing = std::function<bool()>;
+
 class CTest2Dlg : public fw::CDialog {
 public:
-    CTest2Dlg();
+    // desk.ini is written back in normal form when `beforeShowing` has let the window show.
+    explicit CTest2Dlg(BeforeShowing beforeShowing = {});
 
 protected:
     BOOL OnInitDialog() override;
@@ -55,6 +61,7 @@ private:
     // loaded back; a failure of either is said once.
     void RewriteAndReload();
 
+    BeforeShowing m_beforeShowing;
     HICON m_hIcon;
     HWND m_autoPartition = nullptr;
     HWND m_partitionList = nullptr;
