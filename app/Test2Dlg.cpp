@@ -49,6 +49,12 @@ CTest2Dlg::CTest2Dlg(BeforeShowing beforeShowing)
     : CDialog(IDD_MAIN_WINDOW), m_beforeShowing(std::move(beforeShowing)),
       m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
 {
+    storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
+    storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
+    // Where no thread can be made, the file is read when OnInitDialog asks for it.
+    m_reading = std::async(std::launch::async | std::launch::deferred, [this] {
+        return storage::TheDeskIni().BeginLoadAndNormalise(m_settings, storage::TheSharedLists());
+    });
 }
 
 const fw::MessageMap& CTest2Dlg::Messages() const
@@ -86,9 +92,7 @@ BOOL CTest2Dlg::OnInitDialog()
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
         list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
 
-    storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
-    storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
-    storage::PendingWriteBack reload = storage::TheDeskIni().BeginLoadAndNormalise(m_settings, storage::TheSharedLists());
+    storage::PendingWriteBack reload = m_reading.get();
     FillControls();
 
     CreateTooltip();

@@ -4,9 +4,11 @@
 // machine). It owns the program's DeskSettings.
 #include "app/ClickStatic.h"
 #include "framework/Dialog.h"
+#include "storage/DeskIni.h"
 #include "storage/DeskSettings.h"
 
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace app {
@@ -17,7 +19,8 @@ using BeforeShowing = std::function<bool()>;
 
 class CTest2Dlg : public fw::CDialog {
 public:
-    // desk.ini is written back in normal form when `beforeShowing` has let the window show.
+    // desk.ini is read from here on, while the window is made, and written back in normal
+    // form when `beforeShowing` has let the window show. Opened once.
     explicit CTest2Dlg(BeforeShowing beforeShowing = {});
 
 protected:
@@ -72,6 +75,10 @@ private:
     CClickStatic m_siteLink;
     CClickStatic m_tutorialLink;
     CClickStatic m_supportLink;
+    // The first reading of desk.ini, on a thread of its own; nothing touches the records or
+    // the shared lists until OnInitDialog has taken it. The last member, so that the
+    // reading has ended before the records go.
+    std::future<storage::PendingWriteBack> m_reading;
 };
 
 } // namespace app
