@@ -103,7 +103,7 @@ BOOL CTest2Dlg::OnInitDialog()
     m_tutorialLink.SetAddress(LINK_TUTORIAL);
     m_supportLink.SetAddress(LINK_SUPPORT_GROUP_JOIN);
 
-    // Ended here, the window is destroyed before it was ever shown.
+    // Ended here, the window is destroyed without ever having been shown.
     if (m_beforeShowing && !m_beforeShowing()) {
         EndDialog(IDCANCEL);
         return TRUE;
@@ -111,6 +111,7 @@ BOOL CTest2Dlg::OnInitDialog()
     // Said once here: the operator learns before any edit that nothing can be kept.
     if (!reload.Write())
         program::ReportSaveFailure(m_hWnd);
+    ShowWindow(m_hWnd, SW_SHOWNORMAL);
     return TRUE;
 }
 
