@@ -47,7 +47,13 @@ StartupUpdateResult StartupUpdate::Finish()
         return StartupUpdateResult::kNothingToUpdate;
     if (fw::ShowMessageBox(nullptr, kUpdateQuestion, program::kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return StartupUpdateResult::kDeclined;
-    return HandOverToUpdater(renew.addresses);
+    accepted_ = renew.addresses;
+    return StartupUpdateResult::kEndProcess;
+}
+
+StartupUpdateResult StartupUpdate::HandOver()
+{
+    return HandOverToUpdater(accepted_);
 }
 
 StartupUpdateResult HandOverToUpdater(const std::vector<std::string>& addresses)

@@ -49,10 +49,12 @@ BOOL CTest2App::RunConfiguration()
     m_pMainWnd = &mainWindow;
     mainWindow.DoModal(nullptr);
     m_pMainWnd = nullptr;
-    // The operator accepted an update and the updater has been started (or is missing):
+    // The operator accepted an update: once the updater has been started (or is missing)
     // this program must not keep its files open.
-    if (answer == StartupUpdateResult::kEndProcess)
+    if (answer == StartupUpdateResult::kEndProcess) {
+        update.HandOver();
         ExitProcess(0);
+    }
     runtime::WaitForDeskRuns();
     return FALSE;
 }

@@ -104,7 +104,9 @@ TEST_F(StartupUpdateTest, AcceptedStartsTheCopyWithTheAddresses)
         boxes_.clear();
         answers_ = {IDYES};
 
-        EXPECT_EQ(StartupUpdateResult::kEndProcess, app::StartupUpdate().Finish());
+        app::StartupUpdate update;
+        EXPECT_EQ(StartupUpdateResult::kEndProcess, update.Finish());
+        EXPECT_EQ(StartupUpdateResult::kEndProcess, update.HandOver());
         ASSERT_EQ(1u, boxes_.size());
         ExpectQuestion(boxes_[0]);
         EXPECT_EQ(stub, ReadFileBytes(UpdaterCopy()));
@@ -121,7 +123,9 @@ TEST_F(StartupUpdateTest, MissingUpdaterIsReportedAndEndsTheProgram)
     ASSERT_TRUE(DeleteFileA((ProgramDir() + program::names::kUpdaterExe).c_str()));
     answers_ = {IDYES};
 
-    EXPECT_EQ(StartupUpdateResult::kEndProcess, app::StartupUpdate().Finish());
+    app::StartupUpdate update;
+    EXPECT_EQ(StartupUpdateResult::kEndProcess, update.Finish());
+    EXPECT_EQ(StartupUpdateResult::kEndProcess, update.HandOver());
     ASSERT_EQ(2u, boxes_.size());
     ExpectQuestion(boxes_[0]);
     EXPECT_EQ(nullptr, boxes_[1].owner);
