@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "system/SystemLibrary.h"
+
 namespace app {
 
 namespace {
@@ -19,7 +21,9 @@ void ShellOpen(const std::string& address)
         Script()(address);
         return;
     }
-    ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    static const auto execute = sys::SystemFunction<decltype(ShellExecuteA)>("shell32.dll", "ShellExecuteA");
+    if (execute)
+        execute(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void SetShellOpenScript(ShellOpenScript script)

@@ -10,7 +10,6 @@
 #include "framework/Text.h"
 #include "framework/Trace.h"
 #include "system/FileUtils.h"
-#include "update/UpdateCheck.h"
 
 namespace app {
 
@@ -39,14 +38,22 @@ void StartUpdater(const std::string& updaterPath, const std::vector<std::string>
 
 } // namespace
 
-StartupUpdateResult RunStartupUpdate()
+StartupUpdate::StartupUpdate() : check_(program::ProductFiles()) {}
+
+StartupUpdateResult StartupUpdate::Finish()
 {
-    const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
+    const update::FilesToRenew renew = check_.Result();
     if (renew.names.empty())
         return StartupUpdateResult::kNothingToUpdate;
     if (fw::ShowMessageBox(nullptr, kUpdateQuestion, program::kCaption, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return StartupUpdateResult::kDeclined;
-    return HandOverToUpdater(renew.addresses);
+    accepted_ = renew.addresses;
+    return StartupUpdateResult::kEndProcess;
+}
+
+StartupUpdateResult StartupUpdate::HandOver()
+{
+    return HandOverToUpdater(accepted_);
 }
 
 StartupUpdateResult HandOverToUpdater(const std::vector<std::string>& addresses)

@@ -45,9 +45,16 @@ HINSTANCE ResourceModule()
 
 } // namespace
 
-CTest2Dlg::CTest2Dlg()
-    : CDialog(IDD_MAIN_WINDOW), m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
+CTest2Dlg::CTest2Dlg(BeforeShowing beforeShowing)
+    : CDialog(IDD_MAIN_WINDOW), m_beforeShowing(std::move(beforeShowing)),
+      m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
 {
+    storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
+    storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
+    // Where no thread can be made, the file is read when OnInitDialog asks for it.
+    m_reading = std::async(std::launch::async | std::launch::deferred, [this] {
+        return storage::TheDeskIni().BeginLoadAndNormalise(m_settings, storage::TheSharedLists());
+    });
 }
 
 const fw::MessageMap& CTest2Dlg::Messages() const
@@ -85,11 +92,8 @@ BOOL CTest2Dlg::OnInitDialog()
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
         list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
 
-    storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
-    storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
-    // Said once here: the operator learns before any edit that nothing can be kept.
-    if (!Reload())
-        program::ReportSaveFailure(m_hWnd);
+    storage::PendingWriteBack reload = m_reading.get();
+    FillControls();
 
     CreateTooltip();
 
@@ -98,6 +102,16 @@ BOOL CTest2Dlg::OnInitDialog()
     m_supportLink.SubclassDlgItem(IDC_MAIN_SUPPORT_LINK, m_hWnd);
     m_tutorialLink.SetAddress(LINK_TUTORIAL);
     m_supportLink.SetAddress(LINK_SUPPORT_GROUP_JOIN);
+
+    // Ended here, the window is destroyed without ever having been shown.
+    if (m_beforeShowing && !m_beforeShowing()) {
+        EndDialog(IDCANCEL);
+        return TRUE;
+    }
+    // Said once here: the operator learns before any edit that nothing can be kept.
+    if (!reload.Write())
+        program::ReportSaveFailure(m_hWnd);
+    ShowWindow(m_hWnd, SW_SHOWNORMAL);
     return TRUE;
 }
 

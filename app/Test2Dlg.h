@@ -4,15 +4,24 @@
 // machine). It owns the program's DeskSettings.
 #include "app/ClickStatic.h"
 #include "framework/Dialog.h"
+#include "storage/DeskIni.h"
 #include "storage/DeskSettings.h"
 
+#include <functional>
+#include <future>
 #include <optional>
 
 namespace app {
 
+// What start-up does once the window is made and filled, before it is shown: true shows
+// it, false ends it unseen (DoModal then returns IDCANCEL).
+using BeforeShowing = std::function<bool()>;
+
 class CTest2Dlg : public fw::CDialog {
 public:
-    CTest2Dlg();
+    // desk.ini is read from here on, while the window is made, and written back in normal
+    // form when `beforeShowing` has let the window show. Opened once.
+    explicit CTest2Dlg(BeforeShowing beforeShowing = {});
 
 protected:
     BOOL OnInitDialog() override;
@@ -55,6 +64,7 @@ private:
     // loaded back; a failure of either is said once.
     void RewriteAndReload();
 
+    BeforeShowing m_beforeShowing;
     HICON m_hIcon;
     HWND m_autoPartition = nullptr;
     HWND m_partitionList = nullptr;
@@ -65,6 +75,10 @@ private:
     CClickStatic m_siteLink;
     CClickStatic m_tutorialLink;
     CClickStatic m_supportLink;
+    // The first reading of desk.ini, on a thread of its own; nothing touches the records or
+    // the shared lists until OnInitDialog has taken it. The last member, so that the
+    // reading has ended before the records go.
+    std::future<storage::PendingWriteBack> m_reading;
 };
 
 } // namespace app

@@ -24,6 +24,7 @@ namespace {
 const char kMainCaption[] = "澜岳桌面 - 配置程序";
 const char kConfigCaptionPrefix[] = "当前配置分区：";
 const char kBoxCaption[] = "澜岳桌面";
+const char kBareWindowCaption[] = "bare window";
 constexpr DWORD kTimeoutMs = 20000;
 // Between two looks at the other process's windows: short against what is measured.
 constexpr DWORD kPollMs = 1;
@@ -119,6 +120,35 @@ void WaitPainted(HWND window)
     WaitFor("the window to be painted", [&] { return !PaintPending(window); });
 }
 
+// Starts `program` in `dir` and waits for its top-level window with `caption` to be shown
+// and painted.
+StartTimes StartAndTime(const std::string& program, const std::string& dir, const std::string& caption,
+                        PROCESS_INFORMATION& process, HWND& window)
+{
+    std::string commandLine = "\"" + program + "\"";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    const double start = Now();
+    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(),
+                        &startup, &process))
+        throw std::runtime_error("cannot start " + program);
+    window = WaitShown("the window", process.dwProcessId,
+                       [&caption](HWND shown) { return CaptionOf(shown) == caption; });
+    const double shown = Now() - start;
+    WaitPainted(window);
+    return {shown, Now() - start};
+}
+
+void CloseAndWait(PROCESS_INFORMATION& process, HWND window)
+{
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, kTimeoutMs) != WAIT_OBJECT_0)
+        throw std::runtime_error("the program did not end");
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    process = {};
+}
+
 void WritePictures(const std::string& dir, int count)
 {
     const std::string sample = dir + "背景.png";
@@ -194,31 +224,25 @@ ProgramRun::~ProgramRun()
     CloseHandle(process_.hThread);
 }
 
-ProgramRun::StartTimes ProgramRun::Start()
+StartTimes TimeBareWindowStart()
 {
-    const std::string program = dir_ + "配置程序.exe";
-    std::string commandLine = "\"" + program + "\"";
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    const double start = Now();
-    if (!CreateProcessA(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, dir_.c_str(),
-                        &startup, &process_))
-        throw std::runtime_error("cannot start " + program);
-    main_ = WaitShown("the main window", process_.dwProcessId,
-                      [](HWND window) { return CaptionOf(window) == kMainCaption; });
-    const double shown = Now() - start;
-    WaitPainted(main_);
-    return {shown, Now() - start};
+    // The benchmarks are built into one directory.
+    const std::string dir = TestProgramDir();
+    PROCESS_INFORMATION process = {};
+    HWND window = nullptr;
+    const StartTimes times = StartAndTime(dir + "bare_window.exe", dir, kBareWindowCaption, process, window);
+    CloseAndWait(process, window);
+    return times;
+}
+
+StartTimes ProgramRun::Start()
+{
+    return StartAndTime(dir_ + "配置程序.exe", dir_, kMainCaption, process_, main_);
 }
 
 void ProgramRun::Quit()
 {
-    PostMessageA(main_, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process_.hProcess, kTimeoutMs) != WAIT_OBJECT_0)
-        throw std::runtime_error("the program did not end");
-    CloseHandle(process_.hProcess);
-    CloseHandle(process_.hThread);
-    process_ = {};
+    CloseAndWait(process_, main_);
     main_ = nullptr;
 }
 

@@ -15,6 +15,15 @@
 
 namespace bench {
 
+// Seconds from process start until a program's window was shown, and until it was painted.
+struct StartTimes {
+    double shown, painted;
+};
+
+// The bare window beside the build's benchmarks, started, timed until its window is shown
+// and painted, and closed again.
+StartTimes TimeBareWindowStart();
+
 class ProgramRun {
 public:
     // Every template of desk.ini has this many lines.
@@ -30,10 +39,6 @@ public:
     const std::string& Dir() const { return dir_; }
     std::string DeskIniPath() const { return dir_ + "desk.ini"; }
 
-    // Seconds from process start until the main window was shown, and until it was painted.
-    struct StartTimes {
-        double shown, painted;
-    };
     // Starts the program and waits for its main window to be painted.
     StartTimes Start();
     // Closes the main window and waits for the process to end.

@@ -4,19 +4,23 @@
 //     800 pictures in 数据\背景: from the 配置分区 command to the configuration window
 //     painted, and from "保存" to the test question painted. The notice page waits 10 ms
 //     after each line it stores; those waits, timed here, are shown apart from the save.
-//  2. Start-up with 1 and with 200 partitions, side by side in one run: from process start
-//     to the main window shown, and to it painted; beside it what loading and rewriting
-//     desk.ini (the main window's reload) costs in this process for the same files.
+//  2. Start-up with 1 and with 200 partitions and the bare window (bare_window.exe, a
+//     program that only shows a window), side by side in one run: from process start to
+//     the window shown, and to it painted; beside it what loading and rewriting desk.ini
+//     (the main window's reload) costs in this process for the same files. The update
+//     server on 127.0.0.1 publishes nothing to renew.
 //  3. With 200 partitions: from Yes to the question of 删除分区 to the main window
 //     painted with its list filled anew (the whole file rewritten and reloaded).
 //
-//   window_bench.exe [--rounds N]   (N repetitions of each step, 11 unless given)
+//   window_bench.exe [--rounds N] [--startup]
+//
+// N repetitions of each step, 11 unless given; --startup times the start-up alone.
 //
 // It needs Wine with a display and the build's program directory: scripts/window-bench.sh
 // builds, starts both and runs it.
 //
 // Each figure is the median of its repetitions, the fastest beside it. A step is
-// repeated in the same program; start-ups alternate between the two program directories.
+// repeated in the same program; start-ups alternate between the three programs.
 #include "ProgramRun.h"
 
 #include "storage/DeskIni.h"
@@ -33,6 +37,7 @@ namespace {
 
 using bench::Now;
 using bench::ProgramRun;
+using bench::StartTimes;
 
 struct Spread {
     double median = 0, fastest = 0;
@@ -124,88 +129,132 @@ double ReloadCost(const std::string& deskIni, int rounds)
     return best;
 }
 
+struct StartupRow {
+    std::string what;
+    Spread shown, painted;
+    double reload = -1; // seconds; below 0 where there is no desk.ini
+};
+
+struct StartupSamples {
+    std::vector<double> shown, painted;
+    void Add(const StartTimes& times)
+    {
+        shown.push_back(times.shown);
+        painted.push_back(times.painted);
+    }
+};
+
+std::vector<StartupRow> MeasureStartup(int rounds)
+{
+    // The sample's two templates of each kind.
+    ProgramRun few(kFewPartitions, 0, 2), many(kManyPartitions, 0, 2);
+    // One start each before the timed ones, so that every file is in the file cache.
+    bench::TimeBareWindowStart();
+    few.Start();
+    few.Quit();
+    many.Start();
+    many.Quit();
+    StartupSamples bare, a, b;
+    for (int i = 0; i < rounds; ++i) {
+        bare.Add(bench::TimeBareWindowStart());
+        a.Add(few.Start());
+        few.Quit();
+        b.Add(many.Start());
+        many.Quit();
+    }
+    return {
+        {"the bare window", SpreadOf(bare.shown), SpreadOf(bare.painted)},
+        {std::to_string(kFewPartitions) + " partition", SpreadOf(a.shown), SpreadOf(a.painted),
+         ReloadCost(few.DeskIniPath(), rounds)},
+        {std::to_string(kManyPartitions) + " partitions", SpreadOf(b.shown), SpreadOf(b.painted),
+         ReloadCost(many.DeskIniPath(), rounds)},
+    };
+}
+
+// Each round deletes the first of what is left.
+Spread MeasureDeletion(int rounds)
+{
+    ProgramRun many(kManyPartitions, 0, 2);
+    many.Start();
+    many.SelectRow(0);
+    std::vector<double> deletions;
+    for (int i = 0; i < rounds; ++i)
+        deletions.push_back(many.DeletePartition());
+    many.Quit();
+    return SpreadOf(deletions);
+}
+
+void PrintConfigWindow(const std::vector<WindowRow>& windowRows, int rounds)
+{
+    const double waits = NoticeWaits(rounds);
+    printf("Configuration window, %d partitions, %d weather and %d notice templates of %d lines; median "
+           "(fastest) of %d, the first opening apart:\n\n",
+           kPartitions, kTemplates, kTemplates, ProgramRun::kTemplateLines, rounds);
+    printf("| pictures | first opening | opening | save to the question | of it the notice page's waits | "
+           "the rest of the save |\n|---:|---:|---:|---:|---:|---:|\n");
+    for (const WindowRow& r : windowRows)
+        printf("| %d | %s | %s | %s | %s | %s |\n", r.pictures, Ms(r.firstOpen).c_str(), Cell(r.open).c_str(),
+               Cell(r.save).c_str(), Ms(waits).c_str(), Ms(r.save.median - waits).c_str());
+    printf("\nThe waits are %d times Sleep(%lu) as timed in this process.\n", ProgramRun::kTemplateLines,
+           kNoticeWaitMs);
+    const WindowRow& first = windowRows.front();
+    const WindowRow& last = windowRows.back();
+    const double morePictures = last.pictures - first.pictures;
+    printf("\nPer added picture: opening %.3f ms, save %.3f ms.\n\n",
+           (last.open.median - first.open.median) * 1000 / morePictures,
+           (last.save.median - first.save.median) * 1000 / morePictures);
+}
+
+void PrintStartup(const std::vector<StartupRow>& rows, int rounds)
+{
+    printf("Start-up from process start to the window shown and to it painted; median (fastest) of %d, "
+           "alternating:\n\n",
+           rounds);
+    printf("| program | shown | painted | reload of desk.ini in-process |\n|---|---:|---:|---:|\n");
+    for (const StartupRow& r : rows)
+        printf("| %s | %s | %s | %s |\n", r.what.c_str(), Cell(r.shown).c_str(), Cell(r.painted).c_str(),
+               r.reload < 0 ? "" : Ms(r.reload).c_str());
+    const StartupRow& bare = rows[0];
+    const StartupRow& few = rows[1];
+    const StartupRow& many = rows[2];
+    printf("\nTo the main window painted, %d partitions take %.2f times the bare window's start (fastest "
+           "against fastest), %d partition %.2f times; %d partitions take %.2f times the start-up of %d "
+           "(medians), and the reload accounts for %s of the %s between them.\n",
+           kManyPartitions, many.painted.fastest / bare.painted.fastest, kFewPartitions,
+           few.painted.fastest / bare.painted.fastest, kManyPartitions, many.painted.median / few.painted.median,
+           kFewPartitions, Ms(many.reload - few.reload).c_str(), Ms(many.painted.median - few.painted.median).c_str());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     int rounds = 11;
+    bool startupOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--rounds") && i + 1 < argc)
             rounds = std::max(2, atoi(argv[++i]));
+        else if (!strcmp(argv[i], "--startup"))
+            startupOnly = true;
     }
     try {
         std::vector<WindowRow> windowRows;
-        for (int pictures : kPictureCounts) {
-            windowRows.push_back(MeasureConfigWindow(pictures, rounds));
-            fprintf(stderr, "configuration window with %d pictures done\n", pictures);
+        if (!startupOnly) {
+            for (int pictures : kPictureCounts) {
+                windowRows.push_back(MeasureConfigWindow(pictures, rounds));
+                fprintf(stderr, "configuration window with %d pictures done\n", pictures);
+            }
         }
-
-        // Start-up with the sample's two templates of each kind.
-        ProgramRun few(kFewPartitions, 0, 2), many(kManyPartitions, 0, 2);
-        // One start each before the timed ones, so both directories are in the file cache.
-        few.Start();
-        few.Quit();
-        many.Start();
-        many.Quit();
-        std::vector<double> fewShown, fewPainted, manyShown, manyPainted;
-        for (int i = 0; i < rounds; ++i) {
-            const ProgramRun::StartTimes a = few.Start();
-            few.Quit();
-            const ProgramRun::StartTimes b = many.Start();
-            many.Quit();
-            fewShown.push_back(a.shown);
-            fewPainted.push_back(a.painted);
-            manyShown.push_back(b.shown);
-            manyPainted.push_back(b.painted);
-        }
-        const Spread fewStart = SpreadOf(fewPainted), manyStart = SpreadOf(manyPainted);
-        const Spread fewVisible = SpreadOf(fewShown), manyVisible = SpreadOf(manyShown);
-        const double fewReload = ReloadCost(few.DeskIniPath(), rounds);
-        const double manyReload = ReloadCost(many.DeskIniPath(), rounds);
-
-        // Each round deletes the first of what is left.
-        many.Start();
-        many.SelectRow(0);
-        std::vector<double> deletions;
-        for (int i = 0; i < rounds; ++i)
-            deletions.push_back(many.DeletePartition());
-        many.Quit();
-        const Spread deletion = SpreadOf(deletions);
+        const std::vector<StartupRow> startup = MeasureStartup(rounds);
         fprintf(stderr, "start-up done\n");
+        const Spread deletion = startupOnly ? Spread{} : MeasureDeletion(rounds);
 
-        const double waits = NoticeWaits(rounds);
-        printf("Configuration window, %d partitions, %d weather and %d notice templates of %d lines; median "
-               "(fastest) of %d, the first opening apart:\n\n",
-               kPartitions, kTemplates, kTemplates, ProgramRun::kTemplateLines, rounds);
-        printf("| pictures | first opening | opening | save to the question | of it the notice page's waits | "
-               "the rest of the save |\n|---:|---:|---:|---:|---:|---:|\n");
-        for (const WindowRow& r : windowRows)
-            printf("| %d | %s | %s | %s | %s | %s |\n", r.pictures, Ms(r.firstOpen).c_str(), Cell(r.open).c_str(),
-                   Cell(r.save).c_str(), Ms(waits).c_str(), Ms(r.save.median - waits).c_str());
-        printf("\nThe waits are %d times Sleep(%lu) as timed in this process.\n", ProgramRun::kTemplateLines,
-               kNoticeWaitMs);
-        const WindowRow& first = windowRows.front();
-        const WindowRow& last = windowRows.back();
-        const double morePictures = last.pictures - first.pictures;
-        printf("\nPer added picture: opening %.3f ms, save %.3f ms.\n\n",
-               (last.open.median - first.open.median) * 1000 / morePictures,
-               (last.save.median - first.save.median) * 1000 / morePictures);
-
-        printf("Start-up from process start to the main window shown and to it painted; median (fastest) of "
-               "%d, alternating:\n\n",
-               rounds);
-        printf("| partitions | shown | painted | reload of desk.ini in-process |\n|---:|---:|---:|---:|\n");
-        printf("| %d | %s | %s | %s |\n", kFewPartitions, Cell(fewVisible).c_str(), Cell(fewStart).c_str(),
-               Ms(fewReload).c_str());
-        printf("| %d | %s | %s | %s |\n", kManyPartitions, Cell(manyVisible).c_str(), Cell(manyStart).c_str(),
-               Ms(manyReload).c_str());
-        printf("\n%d partitions take %.2f times the start-up of %d to the window shown, %.2f times to it "
-               "painted; the reload accounts for %s of the %s between the painted figures.\n",
-               kManyPartitions, manyVisible.median / fewVisible.median, kFewPartitions,
-               manyStart.median / fewStart.median, Ms(manyReload - fewReload).c_str(),
-               Ms(manyStart.median - fewStart.median).c_str());
-        printf("\nDeleting a partition of %d, from the answer to the main window painted: %s.\n", kManyPartitions,
-               Cell(deletion).c_str());
+        if (!startupOnly)
+            PrintConfigWindow(windowRows, rounds);
+        PrintStartup(startup, rounds);
+        if (!startupOnly)
+            printf("\nDeleting a partition of %d, from the answer to the main window painted: %s.\n",
+                   kManyPartitions, Cell(deletion).c_str());
     } catch (const std::exception& e) {
         fprintf(stderr, "window_bench: %s\n", e.what());
         return 1;

@@ -2,11 +2,13 @@
 // The desk.ini accessor: the one object through which the program reads and writes its
 // configuration file. Each operation reads the file once, works in memory and writes the
 // file at most once at its end, with the private-profile functions' semantics and format.
+#include "ini/IniFile.h"
 #include "storage/DeskSettings.h"
 #include "storage/GlobalSections.h"
 #include "storage/SharedLists.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace storage {
@@ -14,6 +16,20 @@ namespace storage {
 // What the configuration window does after an import: show the record's new settings on
 // its pages and offer a test run. `saved` tells whether desk.ini was written.
 using ImportFollowUp = std::function<void(const DesktopConfig& partition, bool saved)>;
+
+// The main window's load with its write-back held back: the records are filled when it is
+// made, and desk.ini is untouched until Write().
+class PendingWriteBack {
+public:
+    // A load whose reading failed; Write() then reports the failure.
+    PendingWriteBack() = default;
+    explicit PendingWriteBack(ini::IniSession session) : session_(std::move(session)) {}
+    // Writes the file back in normal form, once; false when reading or writing failed.
+    bool Write();
+
+private:
+    std::optional<ini::IniSession> session_;
+};
 
 class DeskIni {
 public:
@@ -44,6 +60,8 @@ public:
     // default partition, one without weather or notice templates a default template that
     // every partition then names; the file is written back in normal form.
     bool LoadAndNormalise(DeskSettings& settings, SharedLists& lists);
+    // The same load, its write-back left to the caller.
+    PendingWriteBack BeginLoadAndNormalise(DeskSettings& settings, SharedLists& lists);
 
     // Writes the whole configuration as a new file that replaces the old one in one step.
     // With an export path, writes only the partition at `index` and the templates to that

@@ -19,7 +19,26 @@ bool DeskIni::LoadEverything(DeskSettings& settings, SharedLists& lists)
     }
 }
 
+bool PendingWriteBack::Write()
+{
+    if (!session_)
+        return false;
+    try {
+        const bool written = session_->Commit();
+        session_.reset();
+        return written;
+    } catch (const std::exception&) {
+        session_.reset();
+        return false;
+    }
+}
+
 bool DeskIni::LoadAndNormalise(DeskSettings& settings, SharedLists& lists)
+{
+    return BeginLoadAndNormalise(settings, lists).Write();
+}
+
+PendingWriteBack DeskIni::BeginLoadAndNormalise(DeskSettings& settings, SharedLists& lists)
 {
     try {
         ini::IniSession session(path_);
@@ -47,9 +66,9 @@ bool DeskIni::LoadAndNormalise(DeskSettings& settings, SharedLists& lists)
         }
         WriteGlobalSettings(doc, settings.global);
         WritePartitionTable(doc, table, -1);
-        return session.Commit();
+        return PendingWriteBack(std::move(session));
     } catch (const std::exception&) {
-        return false;
+        return PendingWriteBack();
     }
 }
 

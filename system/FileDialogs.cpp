@@ -3,6 +3,7 @@
 #include <commdlg.h>
 
 #include "framework/Text.h"
+#include "system/SystemLibrary.h"
 
 namespace sys {
 
@@ -36,6 +37,12 @@ std::optional<std::string> RunDialog(bool save, const std::string& filter, const
 {
     if (Script())
         return Script()(FileDialogRequest{save, owner, filter, initialDir, flags});
+    using Dialog = decltype(GetOpenFileNameA);
+    static Dialog* const open = SystemFunction<Dialog>("comdlg32.dll", "GetOpenFileNameA");
+    static Dialog* const saveAs = SystemFunction<decltype(GetSaveFileNameA)>("comdlg32.dll", "GetSaveFileNameA");
+    Dialog* const run = save ? saveAs : open;
+    if (!run)
+        return std::nullopt;
 
     std::string filterList = FilterList(filter);
     char file[260] = "";
@@ -48,8 +55,7 @@ std::optional<std::string> RunDialog(bool save, const std::string& filter, const
     dialog.nMaxFile = sizeof file;
     dialog.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
     dialog.Flags = flags;
-    BOOL chosen = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
-    if (!chosen)
+    if (!run(&dialog))
         return std::nullopt;
     return std::string(file);
 }

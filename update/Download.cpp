@@ -1,6 +1,6 @@
 #include "update/Download.h"
 
-#include <wininet.h>
+#include "update/WinInet.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,6 +16,12 @@ namespace update {
 
 namespace {
 
+// Only called once DownloadToFile has found the library.
+const WinInet& Net()
+{
+    return *LoadWinInet();
+}
+
 constexpr DWORD kPieceSize = 1024;
 // The longest single wait; the deadline may cut it shorter.
 constexpr DWORD kTimeoutMs = 5000;
@@ -29,7 +35,7 @@ public:
     ~InternetHandle()
     {
         if (handle_)
-            InternetCloseHandle(handle_);
+            Net().InternetCloseHandle(handle_);
     }
     InternetHandle(const InternetHandle&) = delete;
     InternetHandle& operator=(const InternetHandle&) = delete;
@@ -54,7 +60,7 @@ bool CrackAddress(const std::string& address, HttpAddress& out)
     parts.dwHostNameLength = 1;
     parts.dwUrlPathLength = 1;
     parts.dwExtraInfoLength = 1;
-    if (!InternetCrackUrlA(address.c_str(), static_cast<DWORD>(address.size()), 0, &parts))
+    if (!Net().InternetCrackUrlA(address.c_str(), static_cast<DWORD>(address.size()), 0, &parts))
         return false;
     if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS)
         return false;
@@ -75,7 +81,7 @@ void BoundWaits(HINTERNET request, const Deadline& deadline)
     DWORD timeout = std::max<DWORD>(1, std::min(kTimeoutMs, deadline.Remaining()));
     for (DWORD option :
          {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
-        InternetSetOptionA(request, option, &timeout, sizeof timeout);
+        Net().InternetSetOptionA(request, option, &timeout, sizeof timeout);
 }
 
 bool IsRedirect(DWORD status)
@@ -88,7 +94,7 @@ std::optional<DWORD> NumberHeader(HINTERNET request, DWORD query)
 {
     DWORD value = 0;
     DWORD size = sizeof value;
-    if (!HttpQueryInfoA(request, query | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr))
+    if (!Net().HttpQueryInfoA(request, query | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr))
         return std::nullopt;
     return value;
 }
@@ -97,12 +103,12 @@ std::string TextHeader(HINTERNET request, DWORD query)
 {
     std::string value(256, '\0');
     DWORD size = static_cast<DWORD>(value.size());
-    if (!HttpQueryInfoA(request, query, &value[0], &size, nullptr)) {
+    if (!Net().HttpQueryInfoA(request, query, &value[0], &size, nullptr)) {
         // `size` is now what the value needs, its terminator included.
         if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
             return std::string();
         value.assign(size, '\0');
-        if (!HttpQueryInfoA(request, query, &value[0], &size, nullptr))
+        if (!Net().HttpQueryInfoA(request, query, &value[0], &size, nullptr))
             return std::string();
     }
     value.resize(size);
@@ -114,7 +120,7 @@ std::optional<std::string> Resolve(const std::string& address, const std::string
 {
     std::string next(INTERNET_MAX_URL_LENGTH, '\0');
     DWORD size = static_cast<DWORD>(next.size());
-    if (location.empty() || !InternetCombineUrlA(address.c_str(), location.c_str(), &next[0], &size, 0))
+    if (location.empty() || !Net().InternetCombineUrlA(address.c_str(), location.c_str(), &next[0], &size, 0))
         return std::nullopt;
     next.resize(size);
     return next;
@@ -138,10 +144,10 @@ Answer ReadBody(HINTERNET request, const Deadline& deadline, size_t maxBytes)
         if (deadline.Passed())
             return {};
         DWORD available = 0;
-        if (!InternetQueryDataAvailable(request, &available, 0, 0))
+        if (!Net().InternetQueryDataAvailable(request, &available, 0, 0))
             return {};
         DWORD read = 0;
-        if (available == 0 || !InternetReadFile(request, piece, std::min(available, kPieceSize), &read) || read == 0)
+        if (available == 0 || !Net().InternetReadFile(request, piece, std::min(available, kPieceSize), &read) || read == 0)
             break;
         answer.body.append(piece, read);
         if (answer.body.size() > maxBytes)
@@ -154,24 +160,24 @@ Answer ReadBody(HINTERNET request, const Deadline& deadline, size_t maxBytes)
 // The GET along its redirects, on the helper thread.
 Answer Fetch(std::string address, const Deadline& deadline, size_t maxBytes)
 {
-    InternetHandle internet(InternetOpenA("", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    InternetHandle internet(Net().InternetOpenA("", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
     if (!internet.get())
         return {};
     for (int redirects = 0; !deadline.Passed(); ++redirects) {
         HttpAddress http;
         if (!CrackAddress(address, http))
             return {};
-        InternetHandle connection(InternetConnectA(internet.get(), http.host.c_str(), http.port, nullptr, nullptr,
+        InternetHandle connection(Net().InternetConnectA(internet.get(), http.host.c_str(), http.port, nullptr, nullptr,
                                                    INTERNET_SERVICE_HTTP, 0, 0));
         InternetHandle request(connection.get()
-                                   ? HttpOpenRequestA(connection.get(), "GET", http.object.c_str(), nullptr, nullptr,
+                                   ? Net().HttpOpenRequestA(connection.get(), "GET", http.object.c_str(), nullptr, nullptr,
                                                       nullptr, kRequestFlags | (http.secure ? INTERNET_FLAG_SECURE : 0),
                                                       0)
                                    : nullptr);
         if (!request.get())
             return {};
         BoundWaits(request.get(), deadline);
-        if (!HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0))
+        if (!Net().HttpSendRequestA(request.get(), nullptr, 0, nullptr, 0))
             return {};
         const DWORD status = NumberHeader(request.get(), HTTP_QUERY_STATUS_CODE).value_or(0);
         if (status == HTTP_STATUS_OK)
@@ -217,6 +223,8 @@ DownloadResult DownloadToFile(const std::string& address, const std::string& pat
     // byte of its headers at a time), so the download runs on a helper thread and this one
     // waits for it until the deadline. A helper still waiting then ends by itself later,
     // and what it gets is dropped.
+    if (!LoadWinInet())
+        return DownloadResult::kFailed;
     auto job = std::make_shared<Job>();
     try {
         std::thread([job, address, deadline, maxBytes] {

@@ -7,22 +7,35 @@
 
 namespace update {
 
-FilesToRenew CheckForUpdates(const std::vector<std::string>& watchedFiles)
+PendingCheck::PendingCheck(std::vector<std::string> watchedFiles)
 {
-    const std::vector<PublishedFile> published = FetchUpdateInfo(watchedFiles);
-    FilesToRenew renew;
-    if (published.size() != watchedFiles.size())
-        return renew;
-    for (size_t i = 0; i < watchedFiles.size(); ++i) {
-        // A file that cannot be read keeps an empty digest, which differs from any published one.
-        std::string local;
-        sys::FileMd5(program::ProgramPath(watchedFiles[i]), local);
-        if (!published[i].md5.empty() && !text::EqualsIgnoreCase(local, published[i].md5)) {
-            renew.names.push_back(watchedFiles[i]);
-            renew.addresses.push_back(published[i].url);
+    // Where no thread can be made, the check runs when its result is asked for.
+    outcome_ = std::async(std::launch::async | std::launch::deferred, [watchedFiles = std::move(watchedFiles)] {
+        const FetchedInfo fetched = FetchUpdateInfo(watchedFiles);
+        Outcome outcome;
+        outcome.fetchFailed = fetched.failed;
+        if (fetched.files.size() != watchedFiles.size())
+            return outcome;
+        for (size_t i = 0; i < watchedFiles.size(); ++i) {
+            // A file that cannot be read keeps an empty digest, which differs from any published one.
+            std::string local;
+            sys::FileMd5(program::ProgramPath(watchedFiles[i]), local);
+            const PublishedFile& published = fetched.files[i];
+            if (!published.md5.empty() && !text::EqualsIgnoreCase(local, published.md5)) {
+                outcome.renew.names.push_back(watchedFiles[i]);
+                outcome.renew.addresses.push_back(published.url);
+            }
         }
-    }
-    return renew;
+        return outcome;
+    });
+}
+
+FilesToRenew PendingCheck::Result()
+{
+    Outcome outcome = outcome_.get();
+    if (outcome.fetchFailed)
+        ReportFetchFailure();
+    return std::move(outcome.renew);
 }
 
 } // namespace update

@@ -17,7 +17,7 @@ constexpr char kNetworkError[] = "网络链接错误！";
 
 } // namespace
 
-std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watchedFiles)
+FetchedInfo FetchUpdateInfo(const std::vector<std::string>& watchedFiles)
 {
     const Deadline deadline(kFetchDeadlineMs);
     const std::string settingsPath = program::ProgramPath(program::names::kLocalUpdateIni);
@@ -26,17 +26,20 @@ std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watch
 
     const std::string infoPath = program::ProgramPath(program::names::kUpdateIni);
     const DownloadResult download = DownloadToFile(address, infoPath, deadline);
-    // Start-up has no main window yet, so the box has no owner.
-    if (download == DownloadResult::kFailed)
-        fw::ShowMessageBox(nullptr, kNetworkError, program::kUpdateCaption, MB_OK);
+    FetchedInfo fetched;
+    fetched.failed = download == DownloadResult::kFailed;
     if (download != DownloadResult::kSaved)
-        return {};
+        return fetched;
 
     const ini::IniDocument info = ini::LoadIniFile(infoPath);
-    std::vector<PublishedFile> published;
     for (const std::string& name : watchedFiles)
-        published.push_back(PublishedFile{info.Get(name, keys::kMd5), info.Get(name, keys::kUrl)});
-    return published;
+        fetched.files.push_back(PublishedFile{info.Get(name, keys::kMd5), info.Get(name, keys::kUrl)});
+    return fetched;
+}
+
+void ReportFetchFailure()
+{
+    fw::ShowMessageBox(nullptr, kNetworkError, program::kUpdateCaption, MB_OK);
 }
 
 } // namespace update

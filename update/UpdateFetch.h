@@ -17,9 +17,18 @@ struct PublishedFile {
     std::string url; // "URL": where the updater downloads the file
 };
 
-// One entry per watched file, in the same order, or none when the information could not
-// be fetched. Within 10 s of its start the whole answer is there or the download has
-// failed; a failed download is reported to the operator with a message box.
-std::vector<PublishedFile> FetchUpdateInfo(const std::vector<std::string>& watchedFiles);
+struct FetchedInfo {
+    // No whole answer came within 10 s of the start: the operator is to be told.
+    bool failed = false;
+    // One entry per watched file, in the same order, or none when the information could
+    // not be fetched or not be saved.
+    std::vector<PublishedFile> files;
+};
+
+// Tells the operator nothing, so that it may run on any thread.
+FetchedInfo FetchUpdateInfo(const std::vector<std::string>& watchedFiles);
+
+// The message box of a failed fetch. Start-up has no main window yet, so it has no owner.
+void ReportFetchFailure();
 
 } // namespace update

@@ -123,7 +123,7 @@ void MainWindowTest::TearDown()
 
 void MainWindowTest::RunMainWindow(const std::vector<Step>& steps)
 {
-    app::CTest2Dlg dialog;
+    app::CTest2Dlg dialog(beforeShowing_);
     MainWindow window = {nullptr};
     size_t next = 0;
     // Runs one step; false once the window has been told to close.

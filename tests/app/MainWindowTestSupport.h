@@ -66,6 +66,9 @@ protected:
     std::deque<int> answers_;
     std::vector<fw::MessageBoxRequest> boxes_;
     std::vector<std::string> opened_; // addresses given to the shell
+    // What start-up does before the window shows (the update check's answer); none unless
+    // a test sets it.
+    app::BeforeShowing beforeShowing_;
     // Runs for every dialog other than the main window that opens (the partition editor).
     std::function<void(fw::CDialog&)> onOtherDialog_;
     std::vector<UINT> otherDialogs_; // template ids of those dialogs

@@ -54,7 +54,7 @@ TEST_F(StartupUpdateTest, NothingToUpdateAsksNothing)
 {
     InstallProductFiles();
     PublishPrimary({kSame, kSame, kSame, kSame});
-    EXPECT_EQ(StartupUpdateResult::kNothingToUpdate, app::RunStartupUpdate());
+    EXPECT_EQ(StartupUpdateResult::kNothingToUpdate, app::StartupUpdate().Finish());
     EXPECT_TRUE(boxes_.empty());
     EXPECT_FALSE(PathExists(UpdateDir()));
 }
@@ -64,8 +64,8 @@ TEST_F(StartupUpdateTest, DeclinedStartsNothingAndAsksAgainNextTime)
     InstallProductFiles();
     PublishPrimary({kSame, kOther, kSame, kSame});
     answers_ = {IDNO, IDNO};
-    EXPECT_EQ(StartupUpdateResult::kDeclined, app::RunStartupUpdate());
-    EXPECT_EQ(StartupUpdateResult::kDeclined, app::RunStartupUpdate());
+    EXPECT_EQ(StartupUpdateResult::kDeclined, app::StartupUpdate().Finish());
+    EXPECT_EQ(StartupUpdateResult::kDeclined, app::StartupUpdate().Finish());
     ASSERT_EQ(2u, boxes_.size());
     ExpectQuestion(boxes_[0]);
     ExpectQuestion(boxes_[1]);
@@ -104,7 +104,9 @@ TEST_F(StartupUpdateTest, AcceptedStartsTheCopyWithTheAddresses)
         boxes_.clear();
         answers_ = {IDYES};
 
-        EXPECT_EQ(StartupUpdateResult::kEndProcess, app::RunStartupUpdate());
+        app::StartupUpdate update;
+        EXPECT_EQ(StartupUpdateResult::kEndProcess, update.Finish());
+        EXPECT_EQ(StartupUpdateResult::kEndProcess, update.HandOver());
         ASSERT_EQ(1u, boxes_.size());
         ExpectQuestion(boxes_[0]);
         EXPECT_EQ(stub, ReadFileBytes(UpdaterCopy()));
@@ -121,7 +123,9 @@ TEST_F(StartupUpdateTest, MissingUpdaterIsReportedAndEndsTheProgram)
     ASSERT_TRUE(DeleteFileA((ProgramDir() + program::names::kUpdaterExe).c_str()));
     answers_ = {IDYES};
 
-    EXPECT_EQ(StartupUpdateResult::kEndProcess, app::RunStartupUpdate());
+    app::StartupUpdate update;
+    EXPECT_EQ(StartupUpdateResult::kEndProcess, update.Finish());
+    EXPECT_EQ(StartupUpdateResult::kEndProcess, update.HandOver());
     ASSERT_EQ(2u, boxes_.size());
     ExpectQuestion(boxes_[0]);
     EXPECT_EQ(nullptr, boxes_[1].owner);

@@ -135,6 +135,43 @@ TEST(UpdateEndToEndTest, NoOpensTheMainWindowAndTheQuestionComesAgain)
     EXPECT_FALSE(PathExists(program.Dir() + "updater_calls.log"));
 }
 
+// The check waits for its server while the program reads desk.ini and makes its main window
+// hidden: what it has to say still comes first, with no main window to be seen and
+// desk.ini untouched, and the main window shows once the box is answered.
+TEST(UpdateEndToEndTest, TheCheckSpeaksBeforeAnyMainWindowIsSeen)
+{
+    struct Case {
+        const char* what;
+        bool newerDeskDll; // else the update server does not listen
+        const char* caption;
+        const char* text;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"something to renew", true, e2e::kBoxCaption, kQuestion, "no"},
+        {"no update server", false, kUpdateCaption, kNetworkError, "ok"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramUnderTest program;
+        InstallUpdaterAndDeskExe(program);
+        if (c.newerDeskDll)
+            PublishNewerDeskDll(program);
+        else
+            program.PointUpdateCheckAt("http://127.0.0.1:" + std::to_string(testing_support::UnusedPort()) +
+                                       "/update/update.ini");
+        program.Start();
+        const Box box = program.WaitBox(c.caption, 30000);
+        ASSERT_FALSE(box.handle.empty());
+        EXPECT_EQ(c.text, box.text);
+        for (const Line& window : program.Drive({"windows"}))
+            EXPECT_NE(e2e::kMainWindow, window.back()) << "the main window is seen behind the box";
+        EXPECT_FALSE(PathExists(program.DeskIniPath())) << "desk.ini was written before the answer";
+        program.Drive({"answer-box", box.handle, c.answer});
+        ExpectMainWindowThenClose(program);
+    }
+}
+
 TEST(UpdateEndToEndTest, MissingUpdaterIsReportedAndTheProgramEnds)
 {
     ProgramUnderTest program;

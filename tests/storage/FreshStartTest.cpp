@@ -7,6 +7,7 @@
 #include "StorageTestSupport.h"
 #include "system/SystemInfo.h"
 #include "storage/DeskIni.h"
+#include "tests/support/ProgramDirProbe.h"
 #include "tests/support/Scratch.h"
 
 #include <gtest/gtest.h>
@@ -134,4 +135,48 @@ TEST(FreshStart, ReloadRebuildsTheListsInsteadOfAddingToThem)
     ASSERT_TRUE(ini.LoadAndNormalise(settings, lists));
     EXPECT_EQ(storage_test::DifferenceOf(settings, sample), "");
     EXPECT_EQ(storage_test::DifferenceOf(lists, sampleLists), "");
+}
+
+// Start-up reads desk.ini while it waits for the update check and writes it back only
+// when the main window may show: until then the file is as it was, or still missing.
+TEST(FreshStart, BegunLoadWritesNothingUntilItIsWrittenBack)
+{
+    struct Case {
+        const char* what;
+        std::string before; // empty: no desk.ini
+    };
+    const Case cases[] = {
+        {"no desk.ini", ""},
+        {"a file without templates, in another form",
+         "[全局配置]\r\n天气城市 = 杭州市\r\n[分区配置]\r\n智能分区=开|<1.1.1.1-1.1.1.9>A\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::string path = dir / "desk.ini";
+        if (!c.before.empty())
+            WriteFileBytes(path, c.before);
+        DeskIni ini(path);
+        DeskSettings settings;
+        SharedLists lists;
+        PendingWriteBack reload = ini.BeginLoadAndNormalise(settings, lists);
+
+        ASSERT_FALSE(settings.table.partitions.empty()) << "the records are not filled";
+        ASSERT_EQ(lists.weatherTemplates.size(), 1u);
+        EXPECT_EQ(testing_support::BytesOrEmpty(path), c.before);
+        EXPECT_EQ(testing_support::PathExists(path), !c.before.empty());
+
+        // What is written is what the records were filled with.
+        ASSERT_TRUE(reload.Write());
+        DeskSettings written;
+        SharedLists writtenLists;
+        ASSERT_TRUE(ini.LoadEverything(written, writtenLists));
+        ASSERT_EQ(written.table.partitions.size(), settings.table.partitions.size());
+        EXPECT_EQ(written.table.partitions[0]->name, settings.table.partitions[0]->name);
+        EXPECT_EQ(written.global.city, settings.global.city);
+        ASSERT_EQ(writtenLists.weatherTemplates.size(), 1u);
+        EXPECT_EQ(writtenLists.weatherTemplates[0].guid, lists.weatherTemplates[0].guid);
+        ASSERT_EQ(writtenLists.noticeTemplates.size(), 1u);
+        EXPECT_EQ(writtenLists.noticeTemplates[0].guid, lists.noticeTemplates[0].guid);
+    }
 }

@@ -58,7 +58,7 @@ TEST_F(UpdateCheckTest, RenewsOnlyTheFilesThatDifferInProductOrder)
         for (const std::string& name : c.missingLocally)
             ASSERT_TRUE(DeleteFileA((ProgramDir() + name).c_str()));
 
-        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
+        const update::FilesToRenew renew = update::PendingCheck(program::ProductFiles()).Result();
         EXPECT_EQ(c.renewed, renew.names);
         EXPECT_EQ(UrlsOf(c.renewed), renew.addresses);
         EXPECT_TRUE(boxes_.empty());
@@ -103,7 +103,7 @@ TEST_F(UpdateCheckTest, UpdateModelSelectsTheAddress)
             lines.push_back(c.model);
         WriteLocalSettings(lines);
 
-        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
+        const update::FilesToRenew renew = update::PendingCheck(program::ProductFiles()).Result();
         EXPECT_EQ(std::vector<std::string>{c.renewed}, renew.names);
         EXPECT_EQ(UrlsOf({c.renewed}), renew.addresses);
         EXPECT_EQ(bodies[c.body], ReadFileBytes(ProgramDir() + program::names::kUpdateIni));
@@ -137,7 +137,7 @@ TEST_F(UpdateCheckTest, WholeAnswersCountAfterRedirectsAndLeaveNoCachedCopy)
         WriteLocalSettings({"UpdateUrl=" + server_->Url(c.path)});
         DeleteFileA((ProgramDir() + program::names::kUpdateIni).c_str());
 
-        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
+        const update::FilesToRenew renew = update::PendingCheck(program::ProductFiles()).Result();
         EXPECT_EQ(std::vector<std::string>{"desk.dll"}, renew.names);
         EXPECT_EQ(UrlsOf({"desk.dll"}), renew.addresses);
         EXPECT_EQ(info, ReadFileBytes(ProgramDir() + program::names::kUpdateIni));

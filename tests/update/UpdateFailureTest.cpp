@@ -35,7 +35,7 @@ protected:
         boxes_.clear();
 
         const DWORD start = GetTickCount();
-        const update::FilesToRenew renew = update::CheckForUpdates(program::ProductFiles());
+        const update::FilesToRenew renew = update::PendingCheck(program::ProductFiles()).Result();
         const DWORD elapsed = GetTickCount() - start;
 
         EXPECT_TRUE(renew.names.empty());
