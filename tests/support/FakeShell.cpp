@@ -10,6 +10,15 @@ namespace testing_support {
 namespace {
 
 constexpr UINT kMoveIcon = WM_APP + 1;
+constexpr UINT kReport = WM_APP + 2;
+
+// Has the shell write its report as its list view stands now.
+void Refresh(HWND window)
+{
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutA(window, kReport, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) || result != 1)
+        throw std::runtime_error("the test shell did not report its icons");
+}
 
 // Captions go on the command line as one quoted argument each; the tests use none with
 // quotes or backslashes.
@@ -52,6 +61,7 @@ FakeShell::~FakeShell()
 
 std::vector<ShellIconReport> FakeShell::Icons() const
 {
+    Refresh(window_);
     std::vector<ShellIconReport> icons;
     std::vector<std::string> lines = text::SplitText(ReadFileBytes(report_), '\n');
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -64,6 +74,16 @@ std::vector<ShellIconReport> FakeShell::Icons() const
                          atoi(fields[4].c_str())});
     }
     return icons;
+}
+
+COLORREF FakeShell::LabelBackground() const
+{
+    Refresh(window_);
+    std::vector<std::string> lines = text::SplitText(ReadFileBytes(report_), '\n');
+    std::vector<std::string> header = text::SplitText(lines.at(0), '\t');
+    if (header.size() != 2)
+        throw std::runtime_error("bad first line in the test shell's report: " + lines[0]);
+    return static_cast<COLORREF>(std::strtoul(header[1].c_str(), nullptr, 10));
 }
 
 void FakeShell::Move(int item, int x, int y)

@@ -34,6 +34,8 @@ public:
 
     // The icons, in item order, as the shell reports them now.
     std::vector<ShellIconReport> Icons() const;
+    // The background colour of the icons' labels (CLR_NONE: transparent).
+    COLORREF LabelBackground() const;
     // Moves one icon; the report is up to date when this returns.
     void Move(int item, int x, int y);
 

@@ -9,10 +9,11 @@
 // Each X Y CAPTION adds an icon with that caption (GBK) at that position. Once the
 // message loop runs (the list view's arranging would undo positions set earlier) the
 // icons are placed and REPORT is written, in one step so that its appearance means ready:
-//   <handle of the window that takes kMoveIcon, decimal>\r\n
+//   <handle of the window that takes kMoveIcon, decimal>\t<labels' background colour>\r\n
 //   then per icon: caption\tposition x\tposition y\ticon left\ticon top\r\n
 // Sending kMoveIcon (wParam item, lParam MAKELPARAM(x, y)) moves one icon and writes REPORT
-// anew before it returns. WM_CLOSE to that window ends the program.
+// anew before it returns; kReport writes it anew as the list view stands (another process
+// may have moved the icons). WM_CLOSE to that window ends the program.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr UINT kMoveIcon = WM_APP + 1;
+constexpr UINT kReport = WM_APP + 2;
 constexpr UINT_PTR kPlaceTimer = 1;
 
 struct Icon {
@@ -38,7 +40,8 @@ HWND g_top = nullptr;
 
 void WriteReport()
 {
-    std::string text = std::to_string(reinterpret_cast<UINT_PTR>(g_top)) + "\r\n";
+    std::string text = std::to_string(reinterpret_cast<UINT_PTR>(g_top)) + "\t" +
+                       std::to_string(static_cast<unsigned long>(ListView_GetTextBkColor(g_list))) + "\r\n";
     int count = static_cast<int>(SendMessageA(g_list, LVM_GETITEMCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
         std::vector<char> caption(4096);
@@ -78,6 +81,9 @@ LRESULT CALLBACK TopProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case kMoveIcon:
         ListView_SetItemPosition(g_list, static_cast<int>(wParam), static_cast<short>(LOWORD(lParam)),
                                  static_cast<short>(HIWORD(lParam)));
+        WriteReport();
+        return 1;
+    case kReport:
         WriteReport();
         return 1;
     case WM_DESTROY:

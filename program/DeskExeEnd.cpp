@@ -1,0 +1,62 @@
+#include "program/DeskExeEnd.h"
+
+#include <tlhelp32.h>
+
+#include <vector>
+
+#include "framework/Text.h"
+
+namespace program {
+
+const char* const kDeskExeEndEvent = "Local\\LanyueDesk.desk.exe.end";
+
+namespace {
+
+// The processes that run `path`, opened to be waited for.
+std::vector<HANDLE> ProcessesRunning(const std::string& path)
+{
+    std::vector<HANDLE> found;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE)
+        return found;
+    PROCESSENTRY32 entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32First(snapshot, &entry); more; more = Process32Next(snapshot, &entry)) {
+        if (entry.th32ProcessID == GetCurrentProcessId())
+            continue;
+        HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
+        if (!process)
+            continue;
+        char image[MAX_PATH];
+        DWORD size = sizeof image;
+        if (QueryFullProcessImageNameA(process, 0, image, &size) &&
+            text::EqualsIgnoreCase(std::string(image, size), path))
+            found.push_back(process);
+        else
+            CloseHandle(process);
+    }
+    CloseHandle(snapshot);
+    return found;
+}
+
+} // namespace
+
+bool EndWatchingDeskExe(const std::string& deskExePath, DWORD timeoutMs)
+{
+    HANDLE end = OpenEventA(EVENT_MODIFY_STATE, FALSE, kDeskExeEndEvent);
+    if (end)
+        SetEvent(end);
+    bool ended = true;
+    const DWORD start = GetTickCount();
+    for (HANDLE process : ProcessesRunning(deskExePath)) {
+        const DWORD spent = GetTickCount() - start;
+        if (WaitForSingleObject(process, spent < timeoutMs ? timeoutMs - spent : 0) != WAIT_OBJECT_0)
+            ended = false;
+        CloseHandle(process);
+    }
+    if (end)
+        CloseHandle(end);
+    return ended;
+}
+
+} // namespace program
