@@ -87,7 +87,7 @@ bool ApplyDesktopShortcut(const StepContext& c)
     const storage::OtherSettings& other = c.partition.other;
     const std::string desktop = sys::UserDesktopFolder();
     const std::string name = other.shortcutName + ".lnk";
-    if (!sys::IsPlainName(name)) {
+    if (!sys::IsPlainName(other.shortcutName) || !sys::IsPlainName(name)) {
         c.log.Line("桌面快捷：名称“" + other.shortcutName + "”不能作文件名");
         return false;
     }

@@ -9,7 +9,10 @@ namespace client_test {
 
 std::string DeskExePath()
 {
-    return testing_support::TestProgramDir() + "..\\desk.exe";
+    const std::string relative = testing_support::TestProgramDir() + "..\\desk.exe";
+    char full[MAX_PATH];
+    const DWORD n = GetFullPathNameA(relative.c_str(), MAX_PATH, full, nullptr);
+    return n > 0 && n < MAX_PATH ? std::string(full, n) : relative;
 }
 
 DeskExeRun RunDeskExe(const std::string& arguments, DWORD timeoutMs)

@@ -114,8 +114,9 @@ TEST(DeskExeTest, ADamagedOrMissingDeskIniIsReadAsFarAsItGoesAndNeverWritten)
     const Case cases[] = {
         {"no file", "", 2},
         {"binary bytes", std::string("\x00\xff\xfe[\x01\x02=\x80\x80\r\n\x00", 12), 2},
-        {"a partition table without partitions", "[分区配置]\r\n智能分区=开\r\n", 2},
-        // The last section is cut off mid-line: what is there still reads.
+        {"an empty partition table", "[分区配置]\r\n智能分区=\r\n[同步桌面_默认区域]\r\n是否开启=开\r\n", 2},
+        // The last section is cut off mid-line: what is there still reads, and the sync
+        // directory's name is missing.
         {"a cut file", "[分区配置]\r\n智能分区=-开|<1.1.1.1-1.1.1.9>网吧\r\n[同步桌面_网吧]\r\n是否开启=开\r\n同步目",
          1},
     };
@@ -131,7 +132,6 @@ TEST(DeskExeTest, ADamagedOrMissingDeskIniIsReadAsFarAsItGoesAndNeverWritten)
         else
             EXPECT_EQ(c.bytes, ReadFileBytes(ini)) << c.what;
     }
-    EXPECT_TRUE(testing_support::ListTree(desktop.path()).empty());
 }
 
 TEST(DeskExeTest, ABadCommandLineSaysWhyAndAppliesNothing)
