@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <climits>
+#include <cstring>
 
 namespace icons {
 
@@ -167,8 +169,74 @@ bool DesktopListView::IconCorner(int item, POINT& corner)
     return true;
 }
 
+bool DesktopListView::Items(bool corners, std::vector<DesktopItem>& items)
+{
+    items.clear();
+    const int count = Count();
+    if (count <= 0 || !process_)
+        return count == 0;
+    const bool wide = chain_ == ShellChain::kWorkerW;
+    const size_t recordSize = wide ? sizeof(ItemRecord64) : sizeof(ItemRecord32);
+    // One block in the shell: the records, the texts, the positions, the rectangles.
+    const size_t recordsAt = 0, textsAt = recordsAt + recordSize * count, pointsAt = textsAt + kTextSize * count,
+                 rectsAt = pointsAt + sizeof(POINT) * count, size = rectsAt + sizeof(RECT) * count;
+    char* remote = static_cast<char*>(Reserve(size));
+    if (!remote)
+        return false;
+    std::vector<char> local(size);
+    for (int i = 0; i < count; ++i) {
+        const uintptr_t text = reinterpret_cast<uintptr_t>(remote + textsAt + kTextSize * i);
+        if (wide) {
+            ItemRecord64 record = {};
+            record.mask = LVIF_TEXT;
+            record.item = i;
+            record.text = text;
+            record.textCapacity = kTextSize;
+            memcpy(&local[recordsAt + recordSize * i], &record, sizeof record);
+        } else {
+            ItemRecord32 record = {};
+            record.item = i;
+            record.text = static_cast<uint32_t>(text);
+            record.textCapacity = kTextSize;
+            memcpy(&local[recordsAt + recordSize * i], &record, sizeof record);
+        }
+        const RECT rect = {LVIR_ICON, 0, 0, 0};
+        memcpy(&local[rectsAt + sizeof(RECT) * i], &rect, sizeof rect);
+    }
+    bool ok = Write(remote, local.data(), size);
+    for (int i = 0; ok && i < count; ++i) {
+        SendMessageA(list_, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(remote + recordsAt + recordSize * i));
+        SendMessageA(list_, LVM_GETITEMPOSITION, i, reinterpret_cast<LPARAM>(remote + pointsAt + sizeof(POINT) * i));
+        if (corners)
+            SendMessageA(list_, LVM_GETITEMRECT, i, reinterpret_cast<LPARAM>(remote + rectsAt + sizeof(RECT) * i));
+    }
+    ok = ok && Read(remote + textsAt, &local[textsAt], size - textsAt);
+    VirtualFreeEx(process_, remote, 0, MEM_RELEASE);
+    if (!ok)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        DesktopItem item = {};
+        char* text = &local[textsAt + kTextSize * i];
+        text[kTextSize - 1] = '\0';
+        item.caption = text;
+        memcpy(&item.position, &local[pointsAt + sizeof(POINT) * i], sizeof(POINT));
+        if (corners) {
+            RECT rect;
+            memcpy(&rect, &local[rectsAt + sizeof(RECT) * i], sizeof rect);
+            item.iconCorner = {rect.left, rect.top};
+        }
+        items.push_back(item);
+    }
+    return true;
+}
+
 bool DesktopListView::Move(int item, POINT position)
 {
+    // A position that fits the message's two 16-bit halves needs no buffer in the shell.
+    if (position.x >= SHRT_MIN && position.x <= SHRT_MAX && position.y >= SHRT_MIN && position.y <= SHRT_MAX) {
+        SendMessageA(list_, LVM_SETITEMPOSITION, item, MAKELPARAM(position.x, position.y));
+        return list_ != nullptr;
+    }
     if (!Write(where_, &position, sizeof position))
         return false;
     SendMessageA(list_, LVM_SETITEMPOSITION32, item, reinterpret_cast<LPARAM>(where_));

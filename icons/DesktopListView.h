@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace icons {
 
@@ -18,6 +19,13 @@ enum class ShellChain {
 // The chain of this system's shell: kWorkerW when this 32-bit program runs on 64-bit
 // Windows (`onWow64`, the answer of IsWow64()).
 ShellChain ChainOf(bool onWow64);
+
+// One item as the list view holds it.
+struct DesktopItem {
+    std::string caption; // cut by the shell to 511 bytes
+    POINT position;      // the item's position
+    POINT iconCorner;    // the top left corner of its icon rectangle (LVIR_ICON)
+};
 
 class DesktopListView {
 public:
@@ -40,6 +48,10 @@ public:
     bool Position(int item, POINT& position);
     // The top left corner of the item's icon rectangle (LVIR_ICON).
     bool IconCorner(int item, POINT& corner);
+    // Every item at once, through buffers for all of them: far fewer trips into the shell
+    // than item by item. With `corners` the icon corners are read too, else they are
+    // zero. False when the shell's memory could not be had, written or read.
+    bool Items(bool corners, std::vector<DesktopItem>& items);
     // Places the item at `position` (an item position, not an icon corner).
     bool Move(int item, POINT position);
     // Draws the items' labels without a background.

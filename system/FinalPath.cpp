@@ -38,22 +38,27 @@ std::string FinalPath(const std::string& path)
     return text::Narrow(FinalPathOf(path, FILE_FLAG_OPEN_REPARSE_POINT));
 }
 
+DirectoryPlace::DirectoryPlace(const std::string& dir) : dir_(dir), final_(FinalPathOf(dir, 0))
+{
+    // The directory itself may be reached through a link: its entries are compared with
+    // where it leads.
+    if (!final_.empty() && final_.back() != L'\\')
+        final_ += L'\\';
+}
+
+bool DirectoryPlace::Holds(const std::string& name, unsigned long attributes) const
+{
+    if (final_.empty() || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    const std::wstring found = FinalPathOf(dir_ + "\\" + name, FILE_FLAG_OPEN_REPARSE_POINT);
+    const std::wstring expected = final_ + text::Widen(name);
+    return !found.empty() &&
+           CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, expected.c_str(), -1, found.c_str(), -1) == CSTR_EQUAL;
+}
+
 bool StaysInDirectory(const std::string& dir, const std::string& name)
 {
-    const std::string path = dir + "\\" + name;
-    const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return false;
-    // The directory itself may be reached through a link: the entry is compared with where
-    // the directory leads.
-    std::wstring expected = FinalPathOf(dir, 0);
-    const std::wstring found = FinalPathOf(path, FILE_FLAG_OPEN_REPARSE_POINT);
-    if (expected.empty() || found.empty())
-        return false;
-    if (expected.back() != L'\\')
-        expected += L'\\';
-    expected += text::Widen(name);
-    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, expected.c_str(), -1, found.c_str(), -1) == CSTR_EQUAL;
+    return DirectoryPlace(dir).Holds(name, GetFileAttributesA((dir + "\\" + name).c_str()));
 }
 
 } // namespace sys

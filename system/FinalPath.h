@@ -11,9 +11,22 @@ namespace sys {
 // link gives its own path), without the "\\?\" prefix; "" when it cannot be opened.
 std::string FinalPath(const std::string& path);
 
-// True when the entry `name` of directory `dir` is no link and no way out of `dir`: it is
-// not marked as a link, and its final path is the final path of `dir` followed by `name`
-// (letter case ignored). False when either cannot be opened.
+// One directory's final path, asked once, against which its entries are checked.
+class DirectoryPlace {
+public:
+    explicit DirectoryPlace(const std::string& dir);
+    // True when the entry `name` of the directory, with the `attributes` a find or a query
+    // gave it, is no link and no way out of the directory: it is not marked as a link, and
+    // its final path is the directory's followed by `name` (letter case ignored). False
+    // when the entry or the directory cannot be opened.
+    bool Holds(const std::string& name, unsigned long attributes) const;
+
+private:
+    std::string dir_;
+    std::wstring final_; // with a trailing backslash; empty when the directory cannot be opened
+};
+
+// DirectoryPlace(dir).Holds(name, its attributes now).
 bool StaysInDirectory(const std::string& dir, const std::string& name);
 
 } // namespace sys

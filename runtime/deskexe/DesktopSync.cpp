@@ -43,15 +43,16 @@ public:
     // `from` and `to` are directories already known to be no links.
     void CopyNewer(const std::string& from, const std::string& to)
     {
+        const sys::DirectoryPlace fromPlace(from), toPlace(to);
         for (const Entry& entry : EntriesOf(from)) {
             const std::string source = from + "\\" + entry.name, target = to + "\\" + entry.name;
-            if (!sys::StaysInDirectory(from, entry.name)) {
+            if (!fromPlace.Holds(entry.name, entry.attributes)) {
                 Leave(source, "同步目录中的链接");
                 continue;
             }
             const DWORD there = GetFileAttributesA(target.c_str());
             const bool exists = there != INVALID_FILE_ATTRIBUTES;
-            if (exists && !sys::StaysInDirectory(to, entry.name)) {
+            if (exists && !toPlace.Holds(entry.name, there)) {
                 Leave(target, "桌面上的链接");
                 continue;
             }
@@ -69,13 +70,14 @@ public:
     void Clean(const std::string& source, const std::string& desktop, const std::vector<std::string>& keep)
     {
         const std::vector<Entry> wanted = EntriesOf(source);
+        const sys::DirectoryPlace place(desktop);
         for (const Entry& entry : EntriesOf(desktop)) {
             if (IsFolder(entry.attributes) || (entry.attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
                 continue;
             if (Named(wanted, entry.name) || Listed(keep, entry.name))
                 continue;
             const std::string path = desktop + "\\" + entry.name;
-            if (!sys::StaysInDirectory(desktop, entry.name)) {
+            if (!place.Holds(entry.name, entry.attributes)) {
                 Leave(path, "链接，不清理");
                 continue;
             }
@@ -115,9 +117,10 @@ private:
 
     void CountAll(const std::string& from, const std::string& to)
     {
+        const sys::DirectoryPlace place(from);
         for (const Entry& entry : EntriesOf(from)) {
             const std::string source = from + "\\" + entry.name, target = to + "\\" + entry.name;
-            if (!sys::StaysInDirectory(from, entry.name)) {
+            if (!place.Holds(entry.name, entry.attributes)) {
                 Leave(source, "同步目录中的链接");
             } else if (IsFolder(entry.attributes)) {
                 log_.Line("  将建文件夹 " + target);

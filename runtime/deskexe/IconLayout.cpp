@@ -40,29 +40,25 @@ LayoutCounts ArrangeIcons(icons::DesktopListView& list, icons::ShellChain chain,
         if (ParsePosition(icon.position, point))
             recorded[icon.caption].push_back(point);
     }
+    const bool byCorner = chain == icons::ShellChain::kWorkerW;
+    std::vector<icons::DesktopItem> items;
+    if (!list.Items(byCorner, items)) {
+        counts.failed = list.Count();
+        return counts;
+    }
     std::map<std::string, size_t> used;
-    const int count = list.Count();
-    for (int i = 0; i < count; ++i) {
-        std::string caption;
-        POINT now;
-        if (!list.Caption(i, caption) || !list.Position(i, now)) {
-            ++counts.failed;
-            continue;
-        }
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string& caption = items[i].caption;
+        const POINT now = items[i].position;
         auto found = recorded.find(caption);
         if (found == recorded.end() || used[caption] >= found->second.size()) {
             ++counts.unmatched;
             continue;
         }
         POINT target = found->second[used[caption]++];
-        if (chain == icons::ShellChain::kWorkerW) {
-            POINT corner;
-            if (!list.IconCorner(i, corner)) {
-                ++counts.failed;
-                continue;
-            }
-            target.x -= corner.x - now.x;
-            target.y -= corner.y - now.y;
+        if (byCorner) {
+            target.x -= items[i].iconCorner.x - now.x;
+            target.y -= items[i].iconCorner.y - now.y;
         }
         if (target.x == now.x && target.y == now.y) {
             ++counts.inPlace;
@@ -73,7 +69,7 @@ LayoutCounts ArrangeIcons(icons::DesktopListView& list, icons::ShellChain chain,
         if (dryRun) {
             log.Line("  将移动" + move);
             ++counts.moved;
-        } else if (list.Move(i, target)) {
+        } else if (list.Move(static_cast<int>(i), target)) {
             log.Line("  已移动" + move);
             ++counts.moved;
         } else {

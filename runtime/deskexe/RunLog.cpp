@@ -14,17 +14,16 @@ namespace {
 const char kLogFolder[] = "澜岳桌面";
 const char kLogName[] = "desk.log";
 
-bool Append(const std::string& file, const std::string& bytes)
+HANDLE OpenForAppending(const std::string& file)
 {
-    HANDLE f = CreateFileA(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (f == INVALID_HANDLE_VALUE)
-        return false;
+    return CreateFileA(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool WriteAll(HANDLE f, const std::string& bytes)
+{
     DWORD written = 0;
-    const bool ok = WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                    written == bytes.size();
-    CloseHandle(f);
-    return ok;
+    return WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size();
 }
 
 void Print(const std::string& bytes)
@@ -38,50 +37,27 @@ void Print(const std::string& bytes)
         if (!out || out == INVALID_HANDLE_VALUE)
             return;
     }
-    DWORD written = 0;
-    WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    WriteAll(out, bytes);
 }
 
-} // namespace
-
-RunLog::RunLog(std::string file, bool echo) : file_(std::move(file)), echo_(echo) {}
-
-RunLog::~RunLog()
+// The file's last `keep` bytes from the first line that begins in them, or nothing when the
+// file is no longer than that.
+void KeepTail(const std::string& file, size_t keep)
 {
-    Trim();
-}
-
-void RunLog::Line(const std::string& text)
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    const std::string line = text::Format("%04u-%02u-%02u %02u:%02u:%02u ", now.wYear, now.wMonth, now.wDay,
-                                          now.wHour, now.wMinute, now.wSecond) +
-                             text + "\r\n";
-    if (echo_)
-        Print(text + "\r\n");
-    if (!file_.empty())
-        Append(file_, line);
-}
-
-void RunLog::Trim()
-{
-    if (file_.empty())
-        return;
-    HANDLE f = CreateFileA(file_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+    HANDLE f = CreateFileA(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
     if (f == INVALID_HANDLE_VALUE)
         return;
     LARGE_INTEGER size = {};
-    if (!GetFileSizeEx(f, &size) || size.QuadPart <= static_cast<LONGLONG>(kKeptBytes)) {
+    if (!GetFileSizeEx(f, &size) || size.QuadPart <= static_cast<LONGLONG>(keep)) {
         CloseHandle(f);
         return;
     }
     // One byte more than is kept: the byte before the kept ones tells whether they begin
     // with a whole line.
     LARGE_INTEGER from;
-    from.QuadPart = size.QuadPart - kKeptBytes - 1;
-    std::vector<char> tail(kKeptBytes + 1);
+    from.QuadPart = size.QuadPart - keep - 1;
+    std::vector<char> tail(keep + 1);
     DWORD read = 0;
     const bool ok = SetFilePointerEx(f, from, nullptr, FILE_BEGIN) &&
                     ReadFile(f, tail.data(), static_cast<DWORD>(tail.size()), &read, nullptr) && read == tail.size();
@@ -92,10 +68,64 @@ void RunLog::Trim()
     while (lineEnd < tail.size() && tail[lineEnd] != '\n')
         ++lineEnd;
     const std::string kept(tail.begin() + (lineEnd < tail.size() ? lineEnd + 1 : tail.size()), tail.end());
-    const std::string fresh = file_ + ".new";
-    DeleteFileA(fresh.c_str());
-    if (Append(fresh, kept))
-        MoveFileExA(fresh.c_str(), file_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    const std::string fresh = file + ".new";
+    HANDLE out = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE)
+        return;
+    const bool written = WriteAll(out, kept);
+    CloseHandle(out);
+    if (written)
+        MoveFileExA(fresh.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING);
+    else
+        DeleteFileA(fresh.c_str());
+}
+
+} // namespace
+
+RunLog::RunLog(std::string file, bool echo) : file_(std::move(file)), echo_(echo)
+{
+    Open();
+}
+
+RunLog::~RunLog()
+{
+    Trim();
+    Close();
+}
+
+void RunLog::Open()
+{
+    HANDLE f = file_.empty() ? INVALID_HANDLE_VALUE : OpenForAppending(file_);
+    handle_ = f == INVALID_HANDLE_VALUE ? nullptr : f;
+}
+
+void RunLog::Close()
+{
+    if (handle_)
+        CloseHandle(handle_);
+    handle_ = nullptr;
+}
+
+void RunLog::Line(const std::string& text)
+{
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    if (echo_)
+        Print(text + "\r\n");
+    if (handle_)
+        WriteAll(handle_, text::Format("%04u-%02u-%02u %02u:%02u:%02u ", now.wYear, now.wMonth, now.wDay, now.wHour,
+                                       now.wMinute, now.wSecond) +
+                              text + "\r\n");
+}
+
+void RunLog::Trim()
+{
+    if (!handle_)
+        return;
+    // The file is replaced by its tail: it cannot stay open meanwhile.
+    Close();
+    KeepTail(file_, kKeptBytes);
+    Open();
 }
 
 std::string DefaultLogFile()

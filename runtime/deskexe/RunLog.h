@@ -26,8 +26,12 @@ public:
     const std::string& File() const { return file_; }
 
 private:
+    void Open();
+    void Close();
+
     std::string file_;
     bool echo_;
+    void* handle_ = nullptr; // the file, open for appending; null when it cannot be
 };
 
 // The local application data folder + "\澜岳桌面\desk.log"; the folder is created. "" when
