@@ -1,6 +1,7 @@
 #include "updater/UpdateRun.h"
 
 #include "program/Caption.h"
+#include "program/DeskExeEnd.h"
 #include "program/ProgramFiles.h"
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
@@ -39,10 +40,18 @@ bool StartProgram(const std::string& programDir)
     return true;
 }
 
+// A running program's file cannot be replaced on Windows: a desk.exe that watches desk.ini
+// is asked to end first.
+void EndWatchingDeskExe(const std::string& programDir)
+{
+    program::EndWatchingDeskExe(programDir + program::names::kDeskExe, kProgramEndTimeoutMs);
+}
+
 // Completes a renewal that an earlier run was ended in, then starts the program: its files
 // are then all old or all new again.
 UpdateResult CompleteUnfinishedRenewal(const std::string& programDir)
 {
+    EndWatchingDeskExe(programDir);
     std::string failed;
     UpdateResult result = UpdateResult::kUpdated;
     switch (FinishRenewal(programDir, failed)) {
@@ -88,8 +97,13 @@ UpdateResult RunUpdate(const std::string& programDir, const std::vector<std::str
     }
 
     std::vector<std::string> names;
-    for (const FileToRenew& file : files)
+    bool renewsDeskExe = false;
+    for (const FileToRenew& file : files) {
         names.push_back(file.name);
+        renewsDeskExe = renewsDeskExe || text::EqualsIgnoreCase(file.name, program::names::kDeskExe);
+    }
+    if (renewsDeskExe)
+        EndWatchingDeskExe(programDir);
     switch (ReplaceFiles(programDir, names, failed)) {
     case SwapResult::kReplaced:
         break;

@@ -14,6 +14,7 @@
 
 #include "tests/support/LinuxPrograms.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/ScratchDesktop.h"
 
 namespace {
 
@@ -36,6 +37,26 @@ std::string StartMenuEntry()
     return std::string(programs) + "\\澜岳桌面\\澜岳桌面配置程序.lnk";
 }
 
+// Runs `program` with `arguments` and waits for it; its exit code, or STILL_ACTIVE when it
+// did not end in time (it is then ended).
+DWORD RunAndWait(const std::string& program, const std::string& arguments, DWORD timeoutMs)
+{
+    std::string line = "\"" + program + "\" " + arguments;
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(program.c_str(), &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return GetLastError();
+    DWORD exitCode = STILL_ACTIVE;
+    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &exitCode);
+    else
+        TerminateProcess(process.hProcess, 1);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return exitCode;
+}
+
 // An installed release of the program directory the build laid out, its update
 // information published where its deskupdate.ini points.
 class ReleaseTest : public testing::Test {
@@ -55,7 +76,7 @@ protected:
 
     void Publish(const Release& release)
     {
-        for (const char* name : {"update.ini", "desk.dll", "deskupdate.exe", kProgramName})
+        for (const char* name : {"update.ini", "desk.dll", "desk.exe", "deskupdate.exe", kProgramName})
             program_.ServeFile(std::string("update/") + name, ReadFileBytes(release.publishDir + name));
     }
 
@@ -123,8 +144,16 @@ TEST_F(ReleaseTest, InstallsSilentlyStartsAndUninstallsKeepingTheConfiguration)
     const std::string deskIni = ReadFileBytes(program_.DeskIniPath());
     WriteFileBytes(dir + "数据\\背景\\自己的.png", "the operator's own picture");
 
+    // The installed client program applies that configuration's partition and leaves
+    // desk.ini as it is.
+    {
+        testing_support::ScratchDesktop desktop;
+        EXPECT_EQ(0u, RunAndWait(dir + "desk.exe", "", 30000));
+    }
+    EXPECT_EQ(deskIni, ReadFileBytes(program_.DeskIniPath()));
+
     ASSERT_TRUE(e2e::UninstallSilently(dir));
-    for (const char* gone : {"配置程序.exe", "desk.dll", "deskupdate.exe", "deskupdate.ini", "update.ini", "Packet",
+    for (const char* gone : {"配置程序.exe", "desk.dll", "desk.exe", "deskupdate.exe", "deskupdate.ini", "update.ini", "Packet",
                              e2e::kUninstaller})
         EXPECT_FALSE(PathExists(dir + gone)) << gone;
     EXPECT_FALSE(PathExists(StartMenuEntry()));

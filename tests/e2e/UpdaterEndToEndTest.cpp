@@ -66,10 +66,17 @@ TEST(UpdaterEndToEndTest, GoodDownloadsArePutInPlaceAndTheProgramStartsAgain)
     ProgramUnderTest program;
     const std::string dir = program.Dir();
     // desk.dll checked by SHA-256, 配置程序.exe (its address percent-encoded) by MD5, and
-    // desk.exe, which this directory does not have yet.
+    // desk.exe, which runs watching desk.ini: the updater has it end first.
     const std::string dll = Newer(dir + "desk.dll", "dll");
     const std::string exe = Newer(dir + kProgramName, "exe");
-    const std::string deskExe = "desk.exe of the newer version";
+    const std::string deskExe = Newer(dir + "desk.exe", "desk");
+    std::string watch = "\"" + dir + "desk.exe\" /watch";
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION watching = {};
+    ASSERT_TRUE(CreateProcessA((dir + "desk.exe").c_str(), &watch[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &watching));
+    CloseHandle(watching.hThread);
     program.ServeFile("desk.dll", dll);
     program.ServeFile(kProgramName, exe);
     program.ServeFile("desk.exe", deskExe);
@@ -104,6 +111,11 @@ TEST(UpdaterEndToEndTest, GoodDownloadsArePutInPlaceAndTheProgramStartsAgain)
         EXPECT_FALSE(PathExists(dir + name + ".new")) << name;
         EXPECT_FALSE(PathExists(dir + name + ".bak")) << name;
     }
+    const bool deskExeEnded = WaitForSingleObject(watching.hProcess, 0) == WAIT_OBJECT_0;
+    if (!deskExeEnded)
+        TerminateProcess(watching.hProcess, 1);
+    CloseHandle(watching.hProcess);
+    EXPECT_TRUE(deskExeEnded) << "desk.exe /watch was still running when its file was renewed";
     program.Drive({"close", window[0].at(1)});
     DWORD exitCode = 1;
     EXPECT_TRUE(program.WaitForExit(10000, exitCode));
