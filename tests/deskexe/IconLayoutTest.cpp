@@ -164,3 +164,24 @@ TEST(IconLayoutTest, AMissingLayoutOrShellFailsAndTheSwitchOffDoesNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IconLayoutTest, PositionsBeyondSixteenBitsArePlacedWhole)
+{
+    // Such a position does not fit the short form of the move message.
+    storage::IconLayoutIndex layout;
+    layout.guid = "0123456789AB";
+    layout.positions = {{"计算机", "40000|-40000"}, {"回收站", "-32768|32767"}};
+    FakeShell shell(FakeShell::Bits::k32, {{"回收站", 10, 10}, {"计算机", 10, 110}});
+    client_test::StepFixture f;
+    UseLayout(f, layout, 1);
+    ASSERT_TRUE(client::ApplyIconLayout(f.Context(false)));
+    const auto icons = shell.Icons();
+    EXPECT_EQ(-32768, icons.at(0).x);
+    EXPECT_EQ(32767, icons.at(0).y);
+    EXPECT_EQ(40000, icons.at(1).x);
+    EXPECT_EQ(-40000, icons.at(1).y);
+}
+
+} // namespace
