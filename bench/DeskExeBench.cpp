@@ -93,7 +93,7 @@ void ApplyRounds(FakeShell::Bits bits, bool onWow64, const char* what, int round
     seams.onWow64 = onWow64;
     client::RunLog log(programDir / "desk.log", false);
 
-    std::vector<double> whole, syncTimes, layoutTimes;
+    std::vector<double> whole, syncTimes, layoutTimes, copyTimes;
     for (int round = 0; round < rounds; ++round) {
         EmptyFolder(desktop.path());
         partition.icons.layoutGuid = text::Format("%012d", round % 2 ? 11 : 3);
@@ -113,10 +113,20 @@ void ApplyRounds(FakeShell::Bits bits, bool onWow64, const char* what, int round
         step = Now();
         client::ApplyIconLayout(context);
         layoutTimes.push_back((Now() - step) * 1000);
+
+        // The file system's own speed: the same files copied one CopyFileA each.
+        EmptyFolder(desktop.path());
+        step = Now();
+        for (int i = 0; i < kFiles; ++i) {
+            const std::string name = text::Format("\\快捷方式%03d.lnk", i);
+            CopyFileA((sync + name).c_str(), (desktop.path() + name).c_str(), FALSE);
+        }
+        copyTimes.push_back((Now() - step) * 1000);
     }
     Report(text::Format("%s: the whole partition", what).c_str(), whole);
     Report(text::Format("%s: the sync of 500 files alone", what).c_str(), syncTimes);
     Report(text::Format("%s: the layout of 500 icons alone", what).c_str(), layoutTimes);
+    Report(text::Format("%s: 500 plain CopyFileA, for comparison", what).c_str(), copyTimes);
 }
 
 // Milliseconds from process creation until `line` begins on its output (or, for "", until

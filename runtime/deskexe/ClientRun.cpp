@@ -116,6 +116,7 @@ RunResult RunClient(const ClientOptions& options, const std::string& deskExePath
         return result;
     }
     log.Line("监视 " + iniPath + " 的改动");
+    log.Flush();
     DWORD lastRun = GetTickCount();
     bool pending = false;
     for (;;) {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <map>
+
 #include "framework/Text.h"
 #include "system/FinalPath.h"
 
@@ -31,6 +33,21 @@ std::vector<Entry> EntriesOf(const std::string& dir)
     return entries;
 }
 
+struct IgnoringCase {
+    bool operator()(const std::string& a, const std::string& b) const { return lstrcmpiA(a.c_str(), b.c_str()) < 0; }
+};
+
+// The entries of `dir` by name, letter case ignored, as the file system compares names.
+std::map<std::string, Entry, IgnoringCase> EntriesByName(const std::string& dir)
+{
+    std::map<std::string, Entry, IgnoringCase> entries;
+    for (Entry& entry : EntriesOf(dir)) {
+        std::string name = entry.name;
+        entries.emplace(std::move(name), std::move(entry));
+    }
+    return entries;
+}
+
 bool IsFolder(DWORD attributes)
 {
     return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
@@ -44,26 +61,28 @@ public:
     void CopyNewer(const std::string& from, const std::string& to)
     {
         const sys::DirectoryPlace fromPlace(from), toPlace(to);
+        // What `to` holds, listed once rather than asked name by name.
+        const auto there = EntriesByName(to);
         for (const Entry& entry : EntriesOf(from)) {
             const std::string source = from + "\\" + entry.name, target = to + "\\" + entry.name;
             if (!fromPlace.Holds(entry.name, entry.attributes)) {
                 Leave(source, "同步目录中的链接");
                 continue;
             }
-            const DWORD there = GetFileAttributesA(target.c_str());
-            const bool exists = there != INVALID_FILE_ATTRIBUTES;
-            if (exists && !toPlace.Holds(entry.name, there)) {
+            const auto found = there.find(entry.name);
+            const Entry* existing = found == there.end() ? nullptr : &found->second;
+            if (existing && !toPlace.Holds(existing->name, existing->attributes)) {
                 Leave(target, "桌面上的链接");
                 continue;
             }
-            if (exists && IsFolder(there) != IsFolder(entry.attributes)) {
-                Leave(target, IsFolder(there) ? "桌面上同名的是文件夹" : "桌面上同名的是文件");
+            if (existing && IsFolder(existing->attributes) != IsFolder(entry.attributes)) {
+                Leave(target, IsFolder(existing->attributes) ? "桌面上同名的是文件夹" : "桌面上同名的是文件");
                 continue;
             }
             if (IsFolder(entry.attributes))
-                CopyFolder(source, target, exists);
+                CopyFolder(source, target, existing != nullptr);
             else
-                CopyOne(source, target, entry, exists);
+                CopyOne(source, target, entry, existing);
         }
     }
 
@@ -132,14 +151,10 @@ private:
         }
     }
 
-    void CopyOne(const std::string& source, const std::string& target, const Entry& entry, bool exists)
+    void CopyOne(const std::string& source, const std::string& target, const Entry& entry, const Entry* existing)
     {
-        if (exists) {
-            WIN32_FILE_ATTRIBUTE_DATA data;
-            if (GetFileAttributesExA(target.c_str(), GetFileExInfoStandard, &data) &&
-                CompareFileTime(&entry.written, &data.ftLastWriteTime) <= 0)
-                return;
-        }
+        if (existing && CompareFileTime(&entry.written, &existing->written) <= 0)
+            return;
         if (dryRun_) {
             log_.Line("  将复制 " + source + " -> " + target);
             ++counts_.copied;

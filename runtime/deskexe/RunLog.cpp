@@ -13,6 +13,7 @@ namespace {
 
 const char kLogFolder[] = "澜岳桌面";
 const char kLogName[] = "desk.log";
+constexpr size_t kBatchBytes = 64 * 1024;
 
 HANDLE OpenForAppending(const std::string& file)
 {
@@ -112,16 +113,28 @@ void RunLog::Line(const std::string& text)
     GetLocalTime(&now);
     if (echo_)
         Print(text + "\r\n");
-    if (handle_)
-        WriteAll(handle_, text::Format("%04u-%02u-%02u %02u:%02u:%02u ", now.wYear, now.wMonth, now.wDay, now.wHour,
-                                       now.wMinute, now.wSecond) +
-                              text + "\r\n");
+    if (!handle_)
+        return;
+    pending_ += text::Format("%04u-%02u-%02u %02u:%02u:%02u ", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                             now.wSecond);
+    pending_ += text;
+    pending_ += "\r\n";
+    if (pending_.size() >= kBatchBytes)
+        Flush();
+}
+
+void RunLog::Flush()
+{
+    if (handle_ && !pending_.empty())
+        WriteAll(handle_, pending_);
+    pending_.clear();
 }
 
 void RunLog::Trim()
 {
     if (!handle_)
         return;
+    Flush();
     // The file is replaced by its tail: it cannot stay open meanwhile.
     Close();
     KeepTail(file_, kKeptBytes);

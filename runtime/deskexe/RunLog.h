@@ -18,8 +18,10 @@ public:
     RunLog(const RunLog&) = delete;
     RunLog& operator=(const RunLog&) = delete;
 
-    // One line, after the time of day.
+    // One line, after the time of day. Lines reach the file in batches: with Flush, Trim
+    // and the object's end.
     void Line(const std::string& text);
+    void Flush();
     // Cuts the file to its last kKeptBytes, from the first line that starts in them.
     void Trim();
 
@@ -32,6 +34,7 @@ private:
     std::string file_;
     bool echo_;
     void* handle_ = nullptr; // the file, open for appending; null when it cannot be
+    std::string pending_;    // lines not yet written
 };
 
 // The local application data folder + "\澜岳桌面\desk.log"; the folder is created. "" when

@@ -33,8 +33,9 @@ client::StepContext StepFixture::Context(bool dryRun)
                                deskExePath, startArguments, dryRun,    seams,            log};
 }
 
-std::vector<std::string> StepFixture::LogLines() const
+std::vector<std::string> StepFixture::LogLines()
 {
+    log.Flush();
     std::vector<std::string> lines;
     for (const std::string& line : text::SplitText(testing_support::ReadFileBytes(logFile), '\n')) {
         if (line.size() > kTimeWidth)

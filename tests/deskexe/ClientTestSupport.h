@@ -29,7 +29,7 @@ public:
 
     client::StepContext Context(bool dryRun);
     // The log's lines so far, without their times.
-    std::vector<std::string> LogLines() const;
+    std::vector<std::string> LogLines();
 };
 
 } // namespace client_test
