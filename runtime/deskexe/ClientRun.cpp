@@ -97,16 +97,19 @@ RunResult RunClient(const ClientOptions& options, const std::string& deskExePath
                     RunLog& log)
 {
     const std::string iniPath = DeskIniPath(options, deskExePath);
-    // Made before the first run, so that an updater that asks meanwhile is heard.
+    // Made before the first run, so that an updater that asks or a save that comes
+    // meanwhile is heard.
     HANDLE end = options.watch ? CreateEventA(nullptr, TRUE, FALSE, program::kDeskExeEndEvent) : nullptr;
+    HANDLE change = options.watch ? FindFirstChangeNotificationA(DirectoryOf(iniPath).c_str(), FALSE,
+                                                                 FILE_NOTIFY_CHANGE_FILE_NAME |
+                                                                     FILE_NOTIFY_CHANGE_LAST_WRITE |
+                                                                     FILE_NOTIFY_CHANGE_SIZE)
+                                  : INVALID_HANDLE_VALUE;
     FileStamp applied = StampOf(iniPath);
     RunResult result = ApplyOnce(options, deskExePath, seams, log);
     log.Trim();
     if (!options.watch)
         return result;
-    HANDLE change = FindFirstChangeNotificationA(DirectoryOf(iniPath).c_str(), FALSE,
-                                                 FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_LAST_WRITE |
-                                                     FILE_NOTIFY_CHANGE_SIZE);
     if (!end || change == INVALID_HANDLE_VALUE) {
         log.Line("无法监视配置文件，不再等待它的改动");
         if (end)
