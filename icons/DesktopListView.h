@@ -34,7 +34,8 @@ public:
     DesktopListView(const DesktopListView&) = delete;
     DesktopListView& operator=(const DesktopListView&) = delete;
 
-    // The list view was found, its process opened and the buffers reserved in it.
+    // The list view was found; its process was opened; the buffers of the item-by-item
+    // reads were reserved in it.
     bool Found() const { return list_ != nullptr; }
     bool Opened() const { return process_ != nullptr; }
     bool Ready() const { return record_ && text_ && where_; }
