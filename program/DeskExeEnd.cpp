@@ -43,7 +43,9 @@ std::vector<HANDLE> ProcessesRunning(const std::string& path)
 
 bool EndWatchingDeskExe(const std::string& deskExePath, DWORD timeoutMs)
 {
-    HANDLE end = OpenEventA(EVENT_MODIFY_STATE, FALSE, kDeskExeEndEvent);
+    // Made when no desk.exe has made it yet: one that is still starting finds it set and
+    // ends after its first run. It stays set while this handle is open.
+    HANDLE end = CreateEventA(nullptr, TRUE, TRUE, kDeskExeEndEvent);
     if (end)
         SetEvent(end);
     bool ended = true;

@@ -11,8 +11,9 @@ namespace program {
 // A manual-reset event of this session that every watching desk.exe waits on.
 extern const char* const kDeskExeEndEvent;
 
-// Sets the event, then waits at most `timeoutMs` for every process that runs the program
-// at `deskExePath` (letter case ignored) to end. True when none runs any more.
+// Sets the event (making it when no desk.exe has yet), then waits at most `timeoutMs` for
+// every process that runs the program at `deskExePath` (letter case ignored) to end. True
+// when none runs any more.
 bool EndWatchingDeskExe(const std::string& deskExePath, DWORD timeoutMs);
 
 } // namespace program

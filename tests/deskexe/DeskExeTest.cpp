@@ -172,4 +172,17 @@ TEST(DeskExeTest, WatchAppliesAgainAfterASaveAndEndsWhenTheUpdaterAsks)
     EXPECT_EQ(0u, exitCode);
 }
 
+TEST(DeskExeTest, WatchStartedWhileTheUpdaterAsksEndsAfterItsFirstRun)
+{
+    ScratchDesktop desktop;
+    ClientDir client;
+    WriteFileBytes(client.SyncDir() + "\\一.lnk", "one");
+    HANDLE asking = CreateEventA(nullptr, TRUE, TRUE, program::kDeskExeEndEvent);
+    ASSERT_TRUE(asking);
+    const auto run = RunDeskExe(client.ConfigArgument() + " /watch", 20000);
+    CloseHandle(asking);
+    EXPECT_EQ(0u, run.exitCode);
+    EXPECT_EQ("one", ReadFileBytes(desktop / "一.lnk"));
+}
+
 } // namespace
