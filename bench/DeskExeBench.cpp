@@ -181,7 +181,7 @@ void StartRounds(int rounds)
     settings.table.partitions.push_back(std::move(partition));
     storage::SharedLists lists;
     storage::DeskIni ini(dir / "desk.ini");
-    ini.saveAll(settings, lists, "", storage::kAllPartitions);
+    ini.saveAll(settings, lists, "", -1); // -1: every partition
 
     const std::string bin = testing_support::TestProgramDir() + "..\\";
     const std::string noop = bin + "bench\\noop.exe", desk = bin + "desk.exe";

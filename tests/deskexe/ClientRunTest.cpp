@@ -26,7 +26,7 @@ void SaveTwoPartitions(const std::string& path, const std::string& wallpaperDir)
     }
     storage::SharedLists lists;
     storage::DeskIni ini(path);
-    ASSERT_TRUE(ini.saveAll(settings, lists, "", storage::kAllPartitions));
+    ASSERT_TRUE(ini.saveAll(settings, lists, "", -1)); // -1: every partition
 }
 
 TEST(ClientRunTest, ThePartitionComesFromTheAddressSeamUnlessOneIsNamed)

@@ -45,7 +45,7 @@ public:
     void Save()
     {
         storage::DeskIni ini(DeskIni());
-        ASSERT_TRUE(ini.saveAll(settings_, lists_, "", storage::kAllPartitions));
+        ASSERT_TRUE(ini.saveAll(settings_, lists_, "", -1)); // -1: every partition
     }
     std::string DeskIni() const { return dir_ / "desk.ini"; }
     std::string SyncDir() const { return dir_ / "数据\\同步桌面\\同步"; }
