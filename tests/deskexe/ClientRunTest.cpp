@@ -4,6 +4,7 @@
 
 #include "storage/DeskIni.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/ScratchDesktop.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ void SaveTwoPartitions(const std::string& path, const std::string& wallpaperDir)
 
 TEST(ClientRunTest, ThePartitionComesFromTheAddressSeamUnlessOneIsNamed)
 {
+    // The shortcut step looks at the desktop even when it has nothing to make.
+    testing_support::ScratchDesktop desktop;
     ScratchDir dir;
     SaveTwoPartitions(dir / "desk.ini", dir.path());
     struct Case {
@@ -77,6 +80,7 @@ TEST(ClientRunTest, ThePartitionComesFromTheAddressSeamUnlessOneIsNamed)
 
 TEST(ClientRunTest, DeskIniBesideDeskExeUnlessTheCommandLineNamesOne)
 {
+    testing_support::ScratchDesktop desktop;
     ScratchDir dir, elsewhere;
     SaveTwoPartitions(dir / "desk.ini", dir.path());
     client::ClientSeams seams;
