@@ -174,6 +174,8 @@ double StartToLine(const std::string& exe, const std::string& arguments, const s
 
 void StartRounds(int rounds)
 {
+    // Even a dry run looks at the desktop folder.
+    testing_support::ScratchDesktop desktop;
     testing_support::ScratchDir dir;
     storage::DeskSettings settings;
     auto partition = std::make_unique<storage::DesktopConfig>();
