@@ -76,8 +76,10 @@ RunResult ApplyOnce(const ClientOptions& options, const std::string& deskExePath
         log.Line("配置文件读不出，什么也没做");
         return kNothingApplied;
     }
-    const std::vector<std::string> addresses = options.partitionGiven ? std::vector<std::string>()
-                                                                      : seams.localAddresses();
+    // Only the address choice needs this PC's addresses.
+    const std::vector<std::string> addresses = !options.partitionGiven && settings.table.autoPartition
+                                                   ? seams.localAddresses()
+                                                   : std::vector<std::string>();
     const PartitionChoice choice =
         ChoosePartition(settings.table, addresses, options.partitionGiven ? &options.partition : nullptr);
     log.Line("分区：" + choice.reason);
