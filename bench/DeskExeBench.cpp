@@ -186,15 +186,18 @@ void StartRounds(int rounds)
     ini.saveAll(settings, lists, "", -1); // -1: every partition
 
     const std::string bin = testing_support::TestProgramDir() + "..\\";
-    const std::string noop = bin + "bench\\noop.exe", desk = bin + "desk.exe";
+    const std::string noop = bin + "bench\\noop.exe", noopUser32 = bin + "bench\\noop-user32.exe",
+                      desk = bin + "desk.exe";
     const std::string arguments = "/dry-run /config \"" + dir / "desk.ini" + "\"";
-    std::vector<double> noopTimes, firstLines, firstSteps;
+    std::vector<double> noopTimes, user32Times, firstLines, firstSteps;
     for (int round = 0; round < rounds; ++round) {
         noopTimes.push_back(StartToLine(noop, "", ""));
+        user32Times.push_back(StartToLine(noopUser32, "", ""));
         firstLines.push_back(StartToLine(desk, arguments, "desk.exe "));
         firstSteps.push_back(StartToLine(desk, arguments, "分辨率："));
     }
     Report("a program that ends at once, creation to its end", noopTimes);
+    Report("one that asks user32 one question, to its end", user32Times);
     Report("desk.exe /dry-run, creation to its first line", firstLines);
     Report("desk.exe /dry-run, creation to its first step", firstSteps);
 }
