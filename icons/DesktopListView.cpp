@@ -218,6 +218,7 @@ bool DesktopListView::Items(bool corners, std::vector<DesktopItem>& items)
         DesktopItem item = {};
         char* text = &local[textsAt + kTextSize * i];
         text[kTextSize - 1] = '\0';
+        text[text::CompleteLength(text)] = '\0';
         item.caption = text;
         memcpy(&item.position, &local[pointsAt + sizeof(POINT) * i], sizeof(POINT));
         if (corners) {

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/Text.h"
+#include "system/FinalPath.h"
 
 namespace sys {
 
@@ -38,42 +39,6 @@ bool RemoveLink(const std::string& path)
     return removed;
 }
 
-// The path of what `path` names at the end of every link, as the system resolves an open
-// handle. With `linkItself` a link is opened as itself where the system can (Windows; Wine
-// opens a Linux link to a file as its target). Empty when it cannot be opened.
-std::wstring FinalPath(const std::string& path, bool linkItself)
-{
-    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (linkItself ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    HANDLE handle = CreateFileW(text::Widen(path).c_str(), FILE_READ_ATTRIBUTES,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                flags, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return L"";
-    std::wstring resolved(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
-    if (length >= resolved.size()) {
-        resolved.resize(length);
-        length = GetFinalPathNameByHandleW(handle, &resolved[0], static_cast<DWORD>(resolved.size()), 0);
-    }
-    CloseHandle(handle);
-    resolved.resize(length < resolved.size() ? length : 0);
-    return resolved;
-}
-
-// True when the entry `name` of the directory whose final path is `here` ends where it was
-// found. Wine shows a Linux link to a file as a plain file, and deleting it deletes its
-// target: such a link, or any other way out of the tree, ends elsewhere. The directory
-// itself may stand behind a link, so final paths are compared with final paths.
-bool EndsWhereFound(const std::wstring& here, const std::string& path, const char* name)
-{
-    if (here.empty())
-        return false;
-    const std::wstring expected = here + L"\\" + text::Widen(name);
-    const std::wstring resolved = FinalPath(path, true);
-    return CompareStringOrdinal(resolved.c_str(), static_cast<int>(resolved.size()), expected.c_str(),
-                                static_cast<int>(expected.size()), TRUE) == CSTR_EQUAL;
-}
-
 // Deletes everything below `dir`; the walk both DeleteTree and EmptyDirectory share. True
 // when everything went. A read-only file cannot be deleted, so every entry's attributes
 // are cleared first. A link is an entry of its own: the walk never enters it, and an entry
@@ -84,13 +49,13 @@ bool RemoveContents(const std::string& dir, const std::string& pattern)
     HANDLE find = FindFirstFileA((dir + pattern).c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
         return false;
-    const std::wstring here = FinalPath(dir, false);
+    const DirectoryPlace here(dir);
     bool removedAll = true;
     do {
         if (IsDotEntry(entry.cFileName))
             continue;
         std::string path = dir + "\\" + entry.cFileName;
-        if (!EndsWhereFound(here, path, entry.cFileName)) {
+        if (!here.EndsHere(entry.cFileName)) {
             removedAll = false;
             continue;
         }
@@ -156,7 +121,7 @@ bool CopyTree(const std::string& source, const std::string& target)
     find = FindFirstFileA((source + "\\*.*").c_str(), &entry);
     if (find == INVALID_HANDLE_VALUE)
         return false;
-    const std::wstring here = FinalPath(source, false);
+    const DirectoryPlace here(source);
     bool copiedAll = true;
     do {
         if (IsDotEntry(entry.cFileName))
@@ -165,7 +130,7 @@ bool CopyTree(const std::string& source, const std::string& target)
         std::string to = target + "\\" + entry.cFileName;
         // A link may lead anywhere, even back up the tree; Wine shows one to a file as a
         // plain file, which only its final path tells.
-        if (IsLink(entry.dwFileAttributes) || !EndsWhereFound(here, from, entry.cFileName))
+        if (!here.Holds(entry.cFileName, entry.dwFileAttributes))
             continue;
         if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
             copiedAll = CopyTree(from, to) && copiedAll;

@@ -46,14 +46,19 @@ DirectoryPlace::DirectoryPlace(const std::string& dir) : dir_(dir), final_(Final
         final_ += L'\\';
 }
 
-bool DirectoryPlace::Holds(const std::string& name, unsigned long attributes) const
+bool DirectoryPlace::EndsHere(const std::string& name) const
 {
-    if (final_.empty() || attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (final_.empty())
         return false;
     const std::wstring found = FinalPathOf(dir_ + "\\" + name, FILE_FLAG_OPEN_REPARSE_POINT);
     const std::wstring expected = final_ + text::Widen(name);
     return !found.empty() &&
            CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, expected.c_str(), -1, found.c_str(), -1) == CSTR_EQUAL;
+}
+
+bool DirectoryPlace::Holds(const std::string& name, unsigned long attributes) const
+{
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT) && EndsHere(name);
 }
 
 bool StaysInDirectory(const std::string& dir, const std::string& name)

@@ -15,6 +15,10 @@ std::string FinalPath(const std::string& path);
 class DirectoryPlace {
 public:
     explicit DirectoryPlace(const std::string& dir);
+    // True when the entry `name` of the directory, opened as a link where it is one, ends
+    // where it was found: its final path is the directory's followed by `name` (letter case
+    // ignored). A link the system marks as one does; one it shows as a plain file does not.
+    bool EndsHere(const std::string& name) const;
     // True when the entry `name` of the directory, with the `attributes` a find or a query
     // gave it, is no link and no way out of the directory: it is not marked as a link, and
     // its final path is the directory's followed by `name` (letter case ignored). False

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/DirectoryLink.h"
+#include "tests/support/LinuxLink.h"
 #include "tests/support/Scratch.h"
 
 namespace {
 
-using testing_support::DirectoryLink;
+using testing_support::LinuxLink;
 using testing_support::ScratchDir;
 using testing_support::WriteFileBytes;
 
@@ -26,8 +26,8 @@ TEST(FinalPathTest, OnlyEntriesThatAreWhereTheyWereFoundStayInTheirDirectory)
     WriteFileBytes(outside / "文件夹\\里面.txt", "inside");
     WriteFileBytes(dir / "文件.txt", "plain");
     CreateDirectoryA((dir / "子目录").c_str(), nullptr);
-    DirectoryLink fileLink(dir / "链接.txt", outside / "目标.txt");
-    DirectoryLink folderLink(dir / "链接夹", outside / "文件夹");
+    LinuxLink fileLink(dir / "链接.txt", outside / "目标.txt");
+    LinuxLink folderLink(dir / "链接夹", outside / "文件夹");
 
     struct Case {
         const char* name;
@@ -51,7 +51,7 @@ TEST(FinalPathTest, ADirectoryReachedThroughALinkHoldsItsOwnEntries)
 {
     ScratchDir real, links;
     WriteFileBytes(real / "文件.txt", "plain");
-    DirectoryLink link(links / "桌面", WithoutSlash(real));
+    LinuxLink link(links / "桌面", WithoutSlash(real));
     EXPECT_TRUE(sys::StaysInDirectory(links / "桌面", "文件.txt"));
     EXPECT_FALSE(sys::FinalPath(links / "桌面\\文件.txt").empty());
 }
