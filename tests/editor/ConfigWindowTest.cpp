@@ -428,6 +428,16 @@ const editor::PreviewFrame* WaitForFrame(editor::CArearCfgDlg& window, unsigned 
     return nullptr;
 }
 
+// A text typed into an edit: the text set and the page told, as a keystroke tells it (a
+// multi-line edit does not tell its page of a text set by a program).
+PageAction Typed(int id, const char* text)
+{
+    return [=](HWND page) {
+        SetDlgItemTextA(page, id, text);
+        editor_tests::Notify(page, id, EN_CHANGE);
+    };
+}
+
 unsigned GenerationOf(editor::CArearCfgDlg& window)
 {
     return window.Preview().Requested();
@@ -557,14 +567,14 @@ TEST_F(ConfigWindowPreviewTest, AnEditOnAnyPageIsPreviewedAsTheRuntimeDrawsItAnd
         PageAction action;
     };
     const Case cases[] = {
-        {0, "style width", editor_tests::TypeInto(IDC_GLOBAL_STYLE_WIDTH, "600")},
-        {2, "price text", editor_tests::TypeInto(IDC_TITLE_PRICE_TEXT, "会员价 每小时 3 元")},
+        {0, "style width", Typed(IDC_GLOBAL_STYLE_WIDTH, "600")},
+        {2, "price text", Typed(IDC_TITLE_PRICE_TEXT, "会员价 每小时 3 元")},
         {2, "name panel position mode", editor_tests::SelectIndex(IDC_TITLE_X_MODE, 1)},
         {3, "weather shown", editor_tests::ClickOn(IDC_WEATHER_SHOW)},
-        {4, "notice lines", editor_tests::TypeInto(IDC_NOTICE_LINES, "今晚八点\r\n比赛开始")},
-        {5, "slogan text", editor_tests::TypeInto(IDC_SLOGAN_TEXT, "欢迎光临")},
-        {5, "slogan size", editor_tests::TypeInto(IDC_SLOGAN_SIZE, "48")},
-        {5, "slogan colour", editor_tests::TypeInto(IDC_SLOGAN_COLOUR, "#FF0000")},
+        {4, "notice lines", Typed(IDC_NOTICE_LINES, "今晚八点\r\n比赛开始")},
+        {5, "slogan text", Typed(IDC_SLOGAN_TEXT, "欢迎光临")},
+        {5, "slogan size", Typed(IDC_SLOGAN_SIZE, "48")},
+        {5, "slogan colour", Typed(IDC_SLOGAN_COLOUR, "#FF0000")},
     };
     const std::string before = ReadFileBytes(DeskIni());
     const std::string priceBefore = settings_.table.partitions[0]->nameBar.priceList.text;
@@ -578,7 +588,10 @@ TEST_F(ConfigWindowPreviewTest, AnEditOnAnyPageIsPreviewedAsTheRuntimeDrawsItAnd
             const unsigned generation = GenerationOf(window);
             c.action(Page(window, c.tab));
             const editor::PreviewFrame* frame = WaitForFrame(window, generation);
-            ASSERT_NE(nullptr, frame) << c.what << ": the edit was not previewed";
+            const editor::PreviewFrame* shownFrame = window.Preview().Frame();
+            ASSERT_NE(nullptr, frame) << c.what << ": the edit was not previewed (asked " << window.Preview().Requested()
+                                      << " after " << generation << ", shown " << shownFrame->generation
+                                      << (shownFrame->drawn ? ", drawn)" : ", not drawn)");
             // Closer to the desktop of the edited values than the preview before the edit was,
             // and close to it, seen at a quarter of the preview's size: text drawn small and
             // text drawn large and shrunk differ in their edges only.
