@@ -63,8 +63,8 @@ const fw::MessageMap& CTest2Dlg::Messages() const
         fw::OnCommand(IDC_MAIN_SAVE, BN_CLICKED, &CTest2Dlg::OnSave),
         fw::OnCommand(IDC_MAIN_AUTO_PARTITION, BN_CLICKED, &CTest2Dlg::OnAutoPartitionClicked),
         fw::OnNotify(IDC_MAIN_PARTITIONS, NM_RCLICK, &CTest2Dlg::OnListRightClick),
-        fw::OnNotify(IDC_MAIN_PARTITIONS, LVN_ITEMCHANGED, &CTest2Dlg::OnListItemChanged),
         fw::OnNotify(IDC_MAIN_PARTITIONS, NM_DBLCLK, &CTest2Dlg::OnListDoubleClick),
+        fw::OnNotify(IDC_MAIN_PARTITIONS, NM_SETFOCUS, &CTest2Dlg::OnListFocus),
         fw::OnCommand(IDM_PARTITION_ADD, 0, &CTest2Dlg::OnAddPartition),
         fw::OnCommand(IDM_PARTITION_MODIFY, 0, &CTest2Dlg::OnModifyPartition),
         fw::OnCommand(IDM_PARTITION_DELETE, 0, &CTest2Dlg::OnDeletePartition),
@@ -144,11 +144,14 @@ void CTest2Dlg::CreateTooltip()
 
 // The tooltip watches the list through the mouse moves relayed to it. Enter and Escape
 // close nothing (the close box and the system menu do); Enter on a list row configures
-// that partition, as a double click does.
+// that partition, as a double click does. Delete and the context-menu key (or Shift+F10)
+// on the list act on its selected row.
 bool CTest2Dlg::PreTranslateMessage(MSG& msg)
 {
     if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList)
         SendMessageA(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    if (msg.hwnd == m_partitionList && OnListKey(msg))
+        return true;
     if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE))
         return false;
     if (msg.wParam == VK_RETURN && msg.hwnd == m_partitionList) {
@@ -156,6 +159,36 @@ bool CTest2Dlg::PreTranslateMessage(MSG& msg)
             ActivateRow(row);
     }
     return true;
+}
+
+bool CTest2Dlg::OnListKey(const MSG& msg)
+{
+    const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    const bool menuKey = keyDown && (msg.wParam == VK_APPS || (msg.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0));
+    if (menuKey) {
+        // At the selected row, or at the list's corner without one.
+        const int row = SelectedRow();
+        RECT place = {};
+        if (row < 0 || !ListView_GetItemRect(m_partitionList, row, &place, LVIR_LABEL))
+            GetClientRect(m_partitionList, &place);
+        POINT at = {place.left, place.bottom};
+        ClientToScreen(m_partitionList, &at);
+        ShowPartitionMenu(at, row >= 0);
+        return true;
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_DELETE) {
+        OnDeletePartition();
+        return true;
+    }
+    return false;
+}
+
+void CTest2Dlg::OnListFocus(NMHDR&)
+{
+    if (ListView_GetNextItem(m_partitionList, -1, LVNI_FOCUSED) >= 0 || fw::ListView(m_partitionList).RowCount() == 0)
+        return;
+    const int row = SelectedRow();
+    ListView_SetItemState(m_partitionList, row >= 0 ? row : 0, LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
 bool CTest2Dlg::Reload()
@@ -180,6 +213,9 @@ void CTest2Dlg::FillPartitionList()
 {
     const fw::ListView list(m_partitionList);
     const fw::RedrawPause pause(m_partitionList);
+    // The partition shown selected stays selected, when it is still there.
+    const int selected = list.SelectedRow();
+    const std::string selectedName = selected >= 0 ? list.Cell(selected, 0) : std::string();
     list.DeleteAllRows();
     const auto& partitions = m_settings.table.partitions;
     for (int row = 0; row < static_cast<int>(partitions.size()); ++row) {
@@ -189,17 +225,25 @@ void CTest2Dlg::FillPartitionList()
         list.SetCell(row, 2, partition.endIp);
         list.SetCell(row, 3, partition.configPresent ? kConfigPresent : "");
         list.SetCell(row, 4, partition.remark);
+        if (selected >= 0 && partition.name == selectedName)
+            ListView_SetItemState(m_partitionList, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
+}
+
+int CTest2Dlg::SelectedRow() const
+{
+    return fw::ListView(m_partitionList).SelectedRow();
 }
 
 bool CTest2Dlg::CurrentIsPartition() const
 {
-    return m_current >= 0 && m_current < static_cast<int>(m_settings.table.partitions.size());
+    const int row = SelectedRow();
+    return row >= 0 && row < static_cast<int>(m_settings.table.partitions.size());
 }
 
 storage::DesktopConfig& CTest2Dlg::CurrentPartition()
 {
-    return *m_settings.table.partitions[m_current];
+    return *m_settings.table.partitions[SelectedRow()];
 }
 
 int CTest2Dlg::Ask(const std::string& text, UINT type)

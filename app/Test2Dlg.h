@@ -36,6 +36,8 @@ private:
     bool Reload();
     void FillControls();
     void FillPartitionList();
+    // The row the list shows selected, -1 when none is.
+    int SelectedRow() const;
     bool CurrentIsPartition() const;
     storage::DesktopConfig& CurrentPartition();
     // A message box of this window with the program's caption.
@@ -44,7 +46,12 @@ private:
     void OnSave();
     void OnAutoPartitionClicked();
     void OnListRightClick(NMHDR& header);
-    void OnListItemChanged(NMHDR& header);
+    // Delete and the context-menu key on the list; true when the key was one of them.
+    bool OnListKey(const MSG& msg);
+    // The list takes the focus: its selected row, or the first, carries the focus mark.
+    void OnListFocus(NMHDR& header);
+    // The partition menu at `screen`; without a row under it there is nothing to delete.
+    void ShowPartitionMenu(POINT screen, bool onRow);
     void OnListDoubleClick(NMHDR& header);
     // A double click or Enter on a row: the partition's configuration window.
     void ActivateRow(int row);
@@ -69,8 +76,6 @@ private:
     HWND m_autoPartition = nullptr;
     HWND m_partitionList = nullptr;
     storage::DeskSettings m_settings;
-    // The row the operator last touched; -1 before any.
-    int m_current = -1;
     HWND m_tooltip = nullptr;
     CClickStatic m_siteLink;
     CClickStatic m_tutorialLink;

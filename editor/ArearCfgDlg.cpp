@@ -9,6 +9,7 @@
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
 #include "storage/DeskIni.h"
+#include "storage/RecordEquality.h"
 
 #include <commctrl.h>
 
@@ -23,8 +24,7 @@ const char kTitlePrefix[] = "当前配置分区：";
 const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const char kBrokenText[] = "%s不能包含字符“|”，请修改后再保存！";
 const char kNotAColour[] = "%s不是颜色值，请填写“#”加六位十六进制数字（如#FF8000）后再保存！";
-// The pages sit below the tab headers.
-constexpr int kHeaderHeight = 20;
+const char kAskSaveOnClose[] = "配置已修改，是否保存？";
 
 CArearCfgDlg*& CurrentWindow()
 {
@@ -100,6 +100,7 @@ BOOL CArearCfgDlg::OnInitDialog()
     // The shown page is created now, the others one at a time once the window is up: each
     // creation is posted, and posted messages come before any input or timer.
     ReloadAllPages(Config());
+    RememberSaved();
     ShowPage(0);
     PostMessageA(m_hWnd, WM_CREATE_NEXT_PAGE, 0, 0);
     CreatePreview();
@@ -137,15 +138,21 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
     UpdatePreview();
 }
 
+// The pages are the tab strip's siblings in its display area, above it in the z-order (the
+// strip, which clips its siblings, never paints over them) and so before it in the Tab
+// order, each created after the ones before it in tab order.
 void CArearCfgDlg::CreatePage(CPage& page)
 {
     if (page.m_hWnd)
         return;
     RECT area;
-    GetClientRect(m_tabs, &area);
-    area.top += kHeaderHeight;
-    page.Create(m_tabs);
-    MoveWindow(page.m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+    GetWindowRect(m_tabs, &area);
+    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+    TabCtrl_AdjustRect(m_tabs, FALSE, &area);
+    page.Create(m_hWnd);
+    HWND above = GetWindow(m_tabs, GW_HWNDPREV);
+    SetWindowPos(page.m_hWnd, above ? above : HWND_TOP, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOACTIVATE);
     page.SetEditObserver([this] { SchedulePreview(); });
     page.Load();
 }
@@ -173,6 +180,41 @@ void CArearCfgDlg::StoreInto(storage::DesktopConfig& record, storage::SharedList
     m_storing = false;
 }
 
+void CArearCfgDlg::RememberSaved()
+{
+    m_savedConfig = Config();
+    m_savedLists = m_lists;
+}
+
+bool CArearCfgDlg::HasUnsavedEdits()
+{
+    storage::DesktopConfig config = Config();
+    storage::SharedLists lists = m_lists;
+    StoreInto(config, lists);
+    // The sync directory commands write their list to desk.ini at once.
+    m_savedLists.syncDirectories = m_lists.syncDirectories;
+    return !(config == m_savedConfig && storage::SameLists(lists, m_savedLists));
+}
+
+void CArearCfgDlg::OnCancel()
+{
+    if (!HasUnsavedEdits()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    switch (fw::ShowMessageBox(m_hWnd, kAskSaveOnClose, program::kCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        if (OnSaveConfig(0, 0))
+            EndDialog(IDOK);
+        break;
+    case IDNO:
+        EndDialog(IDCANCEL);
+        break;
+    default:
+        break;
+    }
+}
+
 void CArearCfgDlg::ShowPage(int tab)
 {
     if (tab < 0 || tab >= kPageCount)
@@ -187,6 +229,36 @@ void CArearCfgDlg::ShowPage(int tab)
 void CArearCfgDlg::OnTabChanged(NMHDR&)
 {
     ShowPage(TabCtrl_GetCurSel(m_tabs));
+}
+
+void CArearCfgDlg::SwitchPage(int step)
+{
+    const int tab = (TabCtrl_GetCurSel(m_tabs) + step + kPageCount) % kPageCount;
+    TabCtrl_SetCurSel(m_tabs, tab);
+    ShowPage(tab);
+    // A focus left in the page that went away moves to the strip.
+    if (HWND focus = GetFocus(); !focus || !IsWindowVisible(focus))
+        SetFocus(m_tabs);
+}
+
+// Ctrl+Tab and Ctrl+PageDown to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one
+// before, wherever the focus is in the window; the dialog loop would take Tab for itself.
+bool CArearCfgDlg::PreTranslateMessage(MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0)
+        return false;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    int step = 0;
+    if (msg.wParam == VK_TAB)
+        step = shift ? -1 : 1;
+    else if (msg.wParam == VK_NEXT)
+        step = 1;
+    else if (msg.wParam == VK_PRIOR)
+        step = -1;
+    if (step == 0)
+        return false;
+    SwitchPage(step);
+    return true;
 }
 
 // Posted, so that the click is done with before the save runs.
@@ -230,7 +302,11 @@ bool CArearCfgDlg::StorePagesAndWrite(const std::string& path)
         if (step.trace)
             fw::Trace("%s", step.trace);
     }
-    return storage::TheDeskIni().saveAll(m_settings, m_lists, path, m_index);
+    if (!storage::TheDeskIni().saveAll(m_settings, m_lists, path, m_index))
+        return false;
+    if (path.empty())
+        RememberSaved();
+    return true;
 }
 
 // desk.ini written, with the test question after it. Returns TRUE when it was written.
@@ -255,6 +331,8 @@ bool CArearCfgDlg::SaveSettingsTo(const std::string& path)
 void CArearCfgDlg::ReloadPages()
 {
     ReloadAllPages(Config());
+    // The import has saved desk.ini already.
+    RememberSaved();
 }
 
 } // namespace editor

@@ -22,6 +22,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -51,6 +52,10 @@ protected:
                 answers_.pop_front();
             return answer;
         });
+        // The pictures that a fresh configuration names, as the program directory ships them.
+        AddPictures("数据\\背景", {"标题蓝色.png", "背景.png", "天气背景.png", "日历.png", "标题黄色.png",
+                                   "分割线蓝色.png", "标语框.png"});
+        AddPictures("数据\\天气\\天气黄色", {});
         storage::TheDeskIni().SetPath(DeskIni());
         ASSERT_TRUE(storage::TheDeskIni().LoadAndNormalise(settings_, lists_));
         settings_.table.partitions[0]->name = "游戏区";
@@ -123,8 +128,16 @@ TEST_F(ConfigWindowTest, OpensWithEightTabsTheGlobalPageShownAndThePartitionInIt
         ASSERT_EQ(TabCtrl_GetItemCount(tabs), 8);
         const UINT templates[] = {IDD_GLOBAL_PAGE, IDD_ICONS_PAGE,  IDD_TITLE_PAGE,   IDD_WEATHER_PAGE,
                                   IDD_NOTICE_PAGE, IDD_SLOGAN_PAGE, IDD_STICKER_PAGE, IDD_OTHER_PAGE};
+        // The pages fill the strip's display area, below every tab label.
         RECT area;
         GetClientRect(tabs, &area);
+        TabCtrl_AdjustRect(tabs, FALSE, &area);
+        int labelsBottom = 0;
+        for (int tab = 0; tab < 8; ++tab) {
+            RECT label;
+            ASSERT_TRUE(TabCtrl_GetItemRect(tabs, tab, &label));
+            labelsBottom = std::max<int>(labelsBottom, label.bottom);
+        }
         for (int tab = 0; tab < 8; ++tab) {
             char text[32] = "";
             TCITEMA item = {};
@@ -134,13 +147,16 @@ TEST_F(ConfigWindowTest, OpensWithEightTabsTheGlobalPageShownAndThePartitionInIt
             TabCtrl_GetItem(tabs, tab, &item);
             EXPECT_STREQ(text, texts[tab]);
             EXPECT_EQ(w.PageAt(tab).TemplateId(), templates[tab]);
-            EXPECT_EQ(GetParent(Page(w, tab)), tabs);
+            EXPECT_EQ(GetParent(Page(w, tab)), w.m_hWnd);
             EXPECT_EQ(IsWindowVisible(Page(w, tab)) != FALSE, tab == 0) << tab;
             RECT page;
             GetWindowRect(Page(w, tab), &page);
             MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&page), 2);
-            EXPECT_EQ(page.top, area.top + 20);
-            EXPECT_EQ(page.right - page.left, area.right - area.left);
+            EXPECT_EQ(page.top, area.top);
+            EXPECT_GE(page.top, labelsBottom) << "the page covers the tab labels";
+            EXPECT_EQ(page.left, area.left);
+            EXPECT_EQ(page.right, area.right);
+            EXPECT_EQ(page.bottom, area.bottom);
         }
         // A switch shows the chosen page alone; the others keep what they hold.
         SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "321");
@@ -696,4 +712,160 @@ TEST_F(ConfigWindowPreviewTest, AnEditKeptForTheSaveSurvivesThePreview)
     ASSERT_EQ(lists_.weatherTemplates.size(), 2u);
     EXPECT_EQ(lists_.weatherTemplates[0].lines, std::vector<storage::TemplateLine>{"改过的第一行"});
     EXPECT_EQ(settings_.table.partitions[0]->weather.templateGuid, "0123456789AB");
+}
+
+namespace {
+
+const char kAskSaveOnClose[] = "配置已修改，是否保存？";
+
+// How the operator closes the window: Escape on a page that passes it on, or the close box.
+enum class Closing { Escape, CloseBox };
+
+void Close(editor::CArearCfgDlg& w, Closing how)
+{
+    if (how == Closing::CloseBox) {
+        PostMessageA(w.m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return;
+    }
+    HWND tabs = w.GetDlgItem(IDC_CONFIG_TABS);
+    TabCtrl_SetCurSel(tabs, 2);
+    NMHDR change = {tabs, IDC_CONFIG_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageA(w.m_hWnd, WM_NOTIFY, IDC_CONFIG_TABS, reinterpret_cast<LPARAM>(&change));
+    HWND edit = GetDlgItem(w.PageAt(2).m_hWnd, IDC_TITLE_NUMBER_TEXT);
+    SetFocus(edit);
+    PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+} // namespace
+
+// Untouched, the window closes at once, by Escape or the close box, whatever the pages
+// hold that differs from the defaults.
+TEST_F(ConfigWindowTest, WithoutEditsTheWindowClosesAtOnce)
+{
+    for (Closing how : {Closing::Escape, Closing::CloseBox}) {
+        SCOPED_TRACE(how == Closing::Escape ? "Escape" : "close box");
+        const std::string before = ReadFileBytes(DeskIni());
+        const INT_PTR result = Run({
+            [&](editor::CArearCfgDlg& w) {
+                // A visit to another page and back is no edit.
+                SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "777");
+                SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH,
+                                std::to_string(settings_.table.partitions[0]->skin.styleWidth).c_str());
+                Close(w, how);
+            },
+            [&](editor::CArearCfgDlg&) {},
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(boxes_.empty());
+        EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+    }
+}
+
+// With an edit, closing asks: 是 saves as 保存 does (the test question included) and
+// closes, 否 closes without saving, 取消 stays with the edit in place.
+TEST_F(ConfigWindowTest, ClosingWithAnEditAsksWhetherToSave)
+{
+    struct Case {
+        Closing how;
+        int answer;
+        bool closes;
+        bool saved;
+    };
+    const Case cases[] = {
+        {Closing::Escape, IDCANCEL, false, false}, {Closing::CloseBox, IDCANCEL, false, false},
+        {Closing::Escape, IDNO, true, false},      {Closing::CloseBox, IDNO, true, false},
+        {Closing::Escape, IDYES, true, true},      {Closing::CloseBox, IDYES, true, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.how == Closing::Escape ? "Escape" : "close box") << " answer "
+                                        << c.answer);
+        // A price that no earlier round saved.
+        const std::string price = "通宵" + std::to_string(10 + round++) + "元";
+        boxes_.clear();
+        answers_ = {c.answer, IDNO};
+        const std::string before = ReadFileBytes(DeskIni());
+        const INT_PTR result = Run({
+            [&](editor::CArearCfgDlg& w) {
+                SetDlgItemTextA(Page(w, 2), IDC_TITLE_PRICE_TEXT, price.c_str());
+                Close(w, c.how);
+            },
+            [&](editor::CArearCfgDlg& w) { EXPECT_EQ(Text(Page(w, 2), IDC_TITLE_PRICE_TEXT), price); },
+        });
+        EXPECT_EQ(result != kClosedByTest, c.closes);
+        ASSERT_GE(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, kAskSaveOnClose);
+        EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
+        if (c.saved) {
+            ASSERT_EQ(boxes_.size(), 2u);
+            EXPECT_EQ(boxes_[1].text, kAskTestRun);
+            EXPECT_NE(ReadFileBytes(DeskIni()).find(price), std::string::npos);
+        } else {
+            EXPECT_EQ(boxes_.size(), 1u);
+            EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+        }
+        // The saved window is back to saved: a second close asks nothing.
+        if (c.saved) {
+            boxes_.clear();
+            EXPECT_EQ(Run({[&](editor::CArearCfgDlg& w) { Close(w, c.how); }, [](editor::CArearCfgDlg&) {}}),
+                      IDCANCEL);
+            EXPECT_TRUE(boxes_.empty());
+        }
+        EXPECT_TRUE(storage::TheDeskIni().Reload(settings_, lists_));
+    }
+}
+
+// What only a page's own state holds is an edit too: the text of a template the operator
+// left for another one, and a template deleted from the shared list. Staying (取消) keeps
+// them for the save.
+TEST_F(ConfigWindowTest, EditsKeptOutsideTheControlsCountAndSurviveTheQuestion)
+{
+    storage::WeatherTemplate second = lists_.weatherTemplates.at(0);
+    second.name = "第二个";
+    second.guid = "{00000000-0000-0000-0000-000000000002}";
+    lists_.weatherTemplates.push_back(second);
+    ASSERT_TRUE(storage::TheDeskIni().saveAll(settings_, lists_, "", -1));
+    const auto choose = [](HWND page, int item) {
+        SendDlgItemMessageA(page, IDC_WEATHER_TEMPLATES, CB_SETCURSEL, item, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_WEATHER_TEMPLATES, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_WEATHER_TEMPLATES)));
+    };
+    answers_ = {IDCANCEL, IDYES, IDNO};
+    Run({
+        [&](editor::CArearCfgDlg& w) {
+            choose(Page(w, 3), 0);
+            SetDlgItemTextA(Page(w, 3), IDC_WEATHER_LINES, "留下的行=$city");
+            choose(Page(w, 3), 1);
+            Close(w, Closing::CloseBox);
+        },
+        [&](editor::CArearCfgDlg& w) {
+            ASSERT_EQ(boxes_.size(), 1u);
+            EXPECT_EQ(boxes_[0].text, kAskSaveOnClose);
+            Close(w, Closing::CloseBox);
+        },
+        [&](editor::CArearCfgDlg&) {},
+    });
+    ASSERT_EQ(boxes_.size(), 3u);
+    EXPECT_EQ(boxes_[2].text, kAskTestRun);
+    ASSERT_EQ(lists_.weatherTemplates.size(), 2u);
+    EXPECT_EQ(lists_.weatherTemplates[0].lines, std::vector<std::string>{"留下的行=$city"});
+
+    boxes_.clear();
+    answers_ = {IDYES, IDOK, IDNO};
+    const std::string before = ReadFileBytes(DeskIni());
+    Run({
+        [&](editor::CArearCfgDlg& w) {
+            choose(Page(w, 3), 1);
+            PostMessageA(GetDlgItem(Page(w, 3), IDC_WEATHER_DELETE), BM_CLICK, 0, 0);
+        },
+        [&](editor::CArearCfgDlg& w) {
+            Close(w, Closing::CloseBox);
+        },
+        [&](editor::CArearCfgDlg&) {},
+    });
+    ASSERT_GE(boxes_.size(), 3u);
+    EXPECT_EQ(boxes_[0].text, "确定要删除天气模版“第二个”吗？");
+    EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    EXPECT_EQ(boxes_[2].text, kAskSaveOnClose) << "a deleted template is an unsaved edit";
+    EXPECT_EQ(ReadFileBytes(DeskIni()), before);
 }
