@@ -869,3 +869,69 @@ TEST_F(ConfigWindowTest, EditsKeptOutsideTheControlsCountAndSurviveTheQuestion)
     EXPECT_EQ(boxes_[2].text, kAskSaveOnClose) << "a deleted template is an unsaved edit";
     EXPECT_EQ(ReadFileBytes(DeskIni()), before);
 }
+
+// The page keys as the window's dialog loop meets them (through its message filter), with
+// Ctrl (and Shift) held in the thread's keyboard state.
+TEST_F(ConfigWindowTest, CtrlTabAndCtrlPageKeysSwitchPagesRoundTheEnds)
+{
+    struct Case {
+        int from;
+        WPARAM key;
+        bool shift;
+        int to;
+    };
+    const Case cases[] = {
+        {0, VK_TAB, false, 1}, {7, VK_TAB, false, 0}, {0, VK_TAB, true, 7},
+        {3, VK_NEXT, false, 4}, {7, VK_NEXT, false, 0}, {2, VK_PRIOR, false, 1}, {0, VK_PRIOR, false, 7},
+    };
+    auto press = [](HWND target, WPARAM key, bool ctrl, bool shift) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        MSG msg = {target, WM_KEYDOWN, key, 0, 0, {}};
+        const BOOL taken = CallMsgFilterA(&msg, MSGF_DIALOGBOX);
+        keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        return taken != FALSE;
+    };
+    Run({[&](editor::CArearCfgDlg& w) {
+        HWND tabs = w.GetDlgItem(IDC_CONFIG_TABS);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key << (c.shift ? " shift" : ""));
+            TabCtrl_SetCurSel(tabs, c.from);
+            NMHDR change = {tabs, IDC_CONFIG_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+            SendMessageA(w.m_hWnd, WM_NOTIFY, IDC_CONFIG_TABS, reinterpret_cast<LPARAM>(&change));
+            // The focus in the page that goes away.
+            HWND inPage = GetNextDlgTabItem(Page(w, c.from), nullptr, FALSE);
+            SetFocus(inPage);
+            EXPECT_TRUE(press(inPage, c.key, true, c.shift));
+            EXPECT_EQ(TabCtrl_GetCurSel(tabs), c.to);
+            for (int tab = 0; tab < 8; ++tab)
+                EXPECT_EQ(IsWindowVisible(Page(w, tab)) != FALSE, tab == c.to) << tab;
+            EXPECT_EQ(GetFocus(), tabs) << "the focus stayed in a hidden page";
+        }
+        // Without Ctrl the keys are the dialog's own: Tab moves the focus, the page stays.
+        EXPECT_FALSE(press(tabs, VK_TAB, false, false));
+        EXPECT_FALSE(press(tabs, VK_NEXT, false, false));
+    }});
+}
+
+// Tab reaches the tab strip, and from it the shown page's controls.
+TEST_F(ConfigWindowTest, TheTabStripIsInTheTabOrder)
+{
+    Run({[&](editor::CArearCfgDlg& w) {
+        HWND tabs = w.GetDlgItem(IDC_CONFIG_TABS);
+        std::vector<HWND> order;
+        HWND at = w.GetDlgItem(IDC_CONFIG_SAVE);
+        for (int i = 0; i < 100 && (order.empty() || at != order.front()); ++i) {
+            order.push_back(at);
+            at = GetNextDlgTabItem(w.m_hWnd, at, FALSE);
+        }
+        EXPECT_NE(std::find(order.begin(), order.end(), tabs), order.end()) << "the strip is no Tab stop";
+        const bool pageControl = std::any_of(order.begin(), order.end(),
+                                             [&](HWND h) { return GetParent(h) == Page(w, 0); });
+        EXPECT_TRUE(pageControl) << "Tab does not reach the page";
+    }});
+}

@@ -130,7 +130,7 @@ void CColorPicker::OpenPalette(const POINT* pressAt)
             return;
         }
     }
-    PostMessageA(m_palette, WM_PALETTE_INITIAL_COLOUR, m_colour, 0);
+    PostMessageA(m_palette, WM_PALETTE_INITIAL_COLOUR, m_colour, pressAt ? 0 : 1);
     ShowWindow(m_palette, SW_SHOW);
     SetCapture(m_palette);
     m_paletteOpen = true;

@@ -182,8 +182,7 @@ void OnKey(HWND hwnd, WPARAM key)
     default:
         return;
     }
-    // Without a highlight the keys start from the cell of the colour the palette opened with.
-    const int next = StepCell(s.highlighted != kNoCell ? s.highlighted : CellOfColour(s.initial), dx, dy);
+    const int next = StepCell(s.highlighted, dx, dy);
     if (s.highlighted != kNoCell)
         InvalidateCell(hwnd, s.highlighted);
     s.highlighted = next;
@@ -244,6 +243,14 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_PALETTE_INITIAL_COLOUR:
         s.initial = s.current = static_cast<COLORREF>(wParam);
+        // Opened by a key: the keys start from that colour's cell.
+        if (lParam) {
+            if (s.highlighted != kNoCell)
+                InvalidateCell(hwnd, s.highlighted);
+            s.highlighted = CellOfColour(s.initial);
+            if (s.highlighted != kNoCell)
+                InvalidateCell(hwnd, s.highlighted);
+        }
         return 0;
     case WM_KEYDOWN:
         OnKey(hwnd, wParam);
