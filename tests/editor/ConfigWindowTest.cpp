@@ -935,3 +935,22 @@ TEST_F(ConfigWindowTest, TheTabStripIsInTheTabOrder)
         EXPECT_TRUE(pageControl) << "Tab does not reach the page";
     }});
 }
+
+// The save writes desk.ini.new beside desk.ini first: a folder of that name is the cause
+// the message names, not desk.ini.
+TEST_F(ConfigWindowTest, ASaveStoppedByAFolderNamedLikeTheNewFileSaysSo)
+{
+    const std::string blocking = DeskIni() + ".new";
+    ASSERT_TRUE(CreateDirectoryA(blocking.c_str(), nullptr));
+    const std::string before = ReadFileBytes(DeskIni());
+    Run({[&](editor::CArearCfgDlg& w) {
+        SetDlgItemTextA(Page(w, 2), IDC_TITLE_PRICE_TEXT, "包夜20元");
+        EXPECT_EQ(SendMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0), FALSE);
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text,
+                  "配置设定未能保存！程序目录下的desk.ini.new是一个文件夹，请将它删除或改名后再保存。");
+        EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    }});
+    EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+    RemoveDirectoryA(blocking.c_str());
+}
