@@ -11,6 +11,7 @@
 #include "framework/ListView.h"
 #include "framework/MessageBox.h"
 #include "framework/RedrawPause.h"
+#include "framework/Text.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
 #include "storage/DeskIni.h"
@@ -25,6 +26,8 @@ const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const char kAboutText[] = "澜岳桌面 配置程序\r\n当前版本：" DESK_VERSION;
 const char kListTooltip[] = "这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！";
 const char kConfigPresent[] = "已存在";
+// A row whose cell is cut, in full: name, address range, remark.
+const char kRowTooltip[] = "分区名：%s\r\nIP段：%s - %s\r\n备注：%s";
 
 // Values of the four edits are read through a buffer of this size.
 constexpr int kEditBuffer = 260;
@@ -37,6 +40,14 @@ struct Column {
 const Column kColumns[] = {
     {"分区名", 80}, {"开始IP", 80}, {"结束IP", 80}, {"配置文件", 80}, {"备注", 230},
 };
+
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
 
 HINSTANCE ResourceModule()
 {
@@ -73,6 +84,7 @@ const fw::MessageMap& CTest2Dlg::Messages() const
         fw::OnCommand(IDM_HOME_PAGE, 0, &CTest2Dlg::OnHomePage),
         fw::OnCommand(IDM_ABOUT, 0, &CTest2Dlg::OnAbout),
         fw::OnMessage(WM_SYSCOMMAND, &CTest2Dlg::OnSysCommand),
+        fw::OnMessage(WM_NOTIFY, &CTest2Dlg::OnTooltipNotify),
         fw::OnMessage(WM_PAINT, &CTest2Dlg::OnPaint),
         fw::OnMessage(WM_QUERYDRAGICON, &CTest2Dlg::OnQueryDragIcon),
     });
@@ -89,8 +101,10 @@ BOOL CTest2Dlg::OnInitDialog()
     m_partitionList = GetDlgItem(IDC_MAIN_PARTITIONS);
     const fw::ListView list(m_partitionList);
     list.AddExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
+    // The widths are 96-DPI pixels, as the texts' font grows with the DPI.
+    const int dpi = ScreenDpi();
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-        list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
+        list.InsertColumn(i, kColumns[i].title, MulDiv(kColumns[i].width, dpi, 96));
 
     storage::PendingWriteBack reload = m_reading.get();
     FillControls();
@@ -138,8 +152,49 @@ void CTest2Dlg::CreateTooltip()
     tool.uFlags = TTF_IDISHWND;
     tool.hwnd = m_hWnd;
     tool.uId = reinterpret_cast<UINT_PTR>(m_partitionList);
-    tool.lpszText = const_cast<char*>(kListTooltip);
+    // Asked for each time it shows: the hint, or the row under the pointer when a cell of
+    // it is cut.
+    tool.lpszText = LPSTR_TEXTCALLBACKA;
     SendMessageA(m_tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    // Wide enough for a long partition name and its addresses.
+    SendMessageA(m_tooltip, TTM_SETMAXTIPWIDTH, 0, 600);
+}
+
+CTest2Dlg::Cell CTest2Dlg::CellUnderPointer() const
+{
+    LVHITTESTINFO hit = {};
+    GetCursorPos(&hit.pt);
+    ScreenToClient(m_partitionList, &hit.pt);
+    if (SendMessageA(m_partitionList, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) < 0 || hit.iItem < 0)
+        return {-1, -1};
+    return {hit.iItem, hit.iSubItem};
+}
+
+std::string CTest2Dlg::TooltipText() const
+{
+    const Cell cell = CellUnderPointer();
+    if (cell.row < 0)
+        return kListTooltip;
+    const fw::ListView list(m_partitionList);
+    const std::string shown = list.Cell(cell.row, cell.column);
+    // The list's own margin around a cell's text.
+    const int margin = MulDiv(12, ScreenDpi(), 96);
+    const int needed = static_cast<int>(
+        SendMessageA(m_partitionList, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(shown.c_str())));
+    if (needed + margin <= ListView_GetColumnWidth(m_partitionList, cell.column))
+        return kListTooltip;
+    return text::Format(kRowTooltip, list.Cell(cell.row, 0).c_str(), list.Cell(cell.row, 1).c_str(),
+                        list.Cell(cell.row, 2).c_str(), list.Cell(cell.row, 4).c_str());
+}
+
+std::optional<LRESULT> CTest2Dlg::OnTooltipNotify(WPARAM, LPARAM lParam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!m_tooltip || header->hwndFrom != m_tooltip || header->code != TTN_GETDISPINFOA)
+        return std::nullopt;
+    m_tooltipText = TooltipText();
+    reinterpret_cast<NMTTDISPINFOA*>(header)->lpszText = m_tooltipText.data();
+    return 0;
 }
 
 // The tooltip watches the list through the mouse moves relayed to it. Enter and Escape
@@ -148,8 +203,15 @@ void CTest2Dlg::CreateTooltip()
 // on the list act on its selected row.
 bool CTest2Dlg::PreTranslateMessage(MSG& msg)
 {
-    if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList)
+    if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList) {
+        // Another cell may want another text: the tip shows again for it.
+        const Cell under = CellUnderPointer();
+        if (under.row != m_tooltipCell.row || under.column != m_tooltipCell.column) {
+            m_tooltipCell = under;
+            SendMessageA(m_tooltip, TTM_POP, 0, 0);
+        }
         SendMessageA(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    }
     if (msg.hwnd == m_partitionList && OnListKey(msg))
         return true;
     if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE))

@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -29,8 +30,17 @@ protected:
     const fw::MessageMap& Messages() const override;
 
 private:
+    struct Cell {
+        int row;
+        int column;
+    };
+
     void AddAboutItemToSystemMenu();
     void CreateTooltip();
+    // The list's cell under the mouse pointer, {-1, -1} for none.
+    Cell CellUnderPointer() const;
+    std::string TooltipText() const;
+    std::optional<LRESULT> OnTooltipNotify(WPARAM, LPARAM lParam);
     // Loads desk.ini anew (writing it back in normal form) and refills the controls; false
     // when the file could not be written.
     bool Reload();
@@ -77,6 +87,8 @@ private:
     HWND m_partitionList = nullptr;
     storage::DeskSettings m_settings;
     HWND m_tooltip = nullptr;
+    std::string m_tooltipText;
+    Cell m_tooltipCell = {-1, -1};
     CClickStatic m_siteLink;
     CClickStatic m_tutorialLink;
     CClickStatic m_supportLink;
