@@ -86,7 +86,11 @@ TEST_F(ConfigWindowEndToEndTest, ASaveThatCannotWriteDeskIniIsSaidAndAsksNothing
     EXPECT_EQ(error.text, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。");
     EXPECT_EQ(error.icon, "error");
     EXPECT_EQ(program_.RuntimeCalls(), "");
-    CloseConfigWindow(window);
+    // The edit is still unsaved: closing asks, and 否 lets it go.
+    program_.Drive({"close", window});
+    EXPECT_EQ(program_.AnswerBox(e2e::kBoxCaption, "no").text, "配置已修改，是否保存？");
+    program_.Drive({"wait-gone", window});
+    program_.Drive({"wait-window", e2e::kMainWindow});
 }
 
 } // namespace
