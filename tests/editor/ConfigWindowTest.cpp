@@ -811,7 +811,7 @@ TEST_F(ConfigWindowTest, ClosingWithAnEditAsksWhetherToSave)
                       IDCANCEL);
             EXPECT_TRUE(boxes_.empty());
         }
-        EXPECT_TRUE(storage::TheDeskIni().Reload(settings_, lists_));
+        EXPECT_TRUE(storage::TheDeskIni().LoadAndNormalise(settings_, lists_));
     }
 }
 

@@ -116,8 +116,9 @@ TEST(TextFitTest, EveryTextOfEveryDialogFitsItsControl)
     ReleaseDC(nullptr, screen);
     SCOPED_TRACE(testing::Message() << dpi << " DPI");
     // The DPI runs name the DPI their prefix was given.
-    if (const char* expected = getenv("DESK_EXPECTED_DPI"))
+    if (const char* expected = getenv("DESK_EXPECTED_DPI")) {
         ASSERT_EQ(atoi(expected), dpi) << "the prefix's display setting did not take";
+    }
     HWND host = CreateWindowExA(0, "Static", "", WS_POPUP, 0, 0, 1000, 800, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(host, nullptr);
     for (const Template& t : templates) {
