@@ -321,6 +321,20 @@ TEST_F(MainWindowTest, RightClickBelowTheRowsOpensTheMenuAtTheCursorWithoutDelet
     });
 }
 
+// The list taking the focus marks a row with it, so that the focus shows and the arrow
+// keys start from somewhere: the selected row, else the first.
+TEST_F(MainWindowTest, TheListShowsItsFocusOnARow)
+{
+    WriteDeskIni(TwoPartitions(true));
+    RunMainWindow([&](MainWindow& w) {
+        HWND list = w.Item(IDC_MAIN_PARTITIONS);
+        SetFocus(w.Item(IDC_MAIN_CITY));
+        SetFocus(list);
+        EXPECT_EQ(0, ListView_GetNextItem(list, -1, LVNI_FOCUSED));
+        EXPECT_EQ(-1, ListView_GetNextItem(list, -1, LVNI_SELECTED)) << "the focus selects nothing";
+    });
+}
+
 // Delete and the context-menu key on the list act on the row shown selected; with none,
 // Delete does nothing and the menu offers no delete.
 TEST_F(MainWindowTest, TheListsKeysActOnTheSelectedRow)

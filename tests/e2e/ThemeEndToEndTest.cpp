@@ -63,8 +63,7 @@ OpenWindow OpenSecondPartition(ProgramUnderTest& program, const std::string& tit
     if (window.size() != 1)
         return open;
     open.window = window[0].at(1);
-    const std::string tabs = program.Drive({"control", open.window, "1011"}).at(0).at(1);
-    for (const Line& child : program.Drive({"children", tabs}))
+    for (const Line& child : program.Drive({"children", open.window}))
         if (child.at(3) == "#32770" && open.globalPage.empty())
             open.globalPage = child.at(1);
     return open;
@@ -105,7 +104,8 @@ TEST(ThemeEndToEndTest, AnExportedThemeImportsIntoAnotherProgramDirectory)
     a.Drive({"click", inA.globalPage, "1034"});
     ChooseInDialog(a, WaitFileDialog(a, {inA.window}), "夏日");
     const Box exported = a.AnswerBox("提示", "ok");
-    EXPECT_EQ(exported.text, "主题包导出成功！");
+    EXPECT_EQ(exported.text.find("主题包导出成功！"), 0u) << exported.text;
+    EXPECT_NE(exported.text.find("夏日.lyp"), std::string::npos) << "the package is not named";
     EXPECT_EQ(exported.owner, inA.window);
     EXPECT_EQ(exported.icon, "exclamation"); // MB_ICONWARNING is the same icon
     const std::string package = a.Dir() + "主题\\夏日.lyp";

@@ -346,7 +346,7 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
              SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "333");
              press(Page(w, 0), IDC_GLOBAL_THEME_EXPORT);
              ASSERT_EQ(boxes_.size(), 1u);
-             EXPECT_EQ(boxes_[0].text, "主题包导出成功！");
+             EXPECT_EQ(boxes_[0].text, "主题包导出成功！\r\n" + dir_ / "主题\\导出.lyp") << "the package is named";
              EXPECT_EQ(boxes_[0].owner, w.m_hWnd);
              testing_support::ScratchDir unpacked;
              const themes::UnpackResult package = themes::Unpack(
