@@ -164,11 +164,11 @@ TEST_F(DeskDllTest, TheTestRunsOutcomeNamesThePartitionAndTheWallpapersFile)
     const std::string output = dir_ / "desk.bmp";
     WriteDeskIni(output);
     const runtime::WallpaperMark before = runtime::MarkWallpaper();
-    EXPECT_TRUE(runtime::RunDesk("测试区"));
+    EXPECT_TRUE(testing_support::RunDeskToEnd("测试区"));
     EXPECT_EQ("已在本机应用分区“测试区”的配置，壁纸已写入：" + output, runtime::TestRunOutcome("测试区", before));
 
     const runtime::WallpaperMark again = runtime::MarkWallpaper();
-    EXPECT_TRUE(runtime::RunDesk("没有的区"));
+    EXPECT_TRUE(testing_support::RunDeskToEnd("没有的区"));
     EXPECT_EQ("已在本机应用分区“没有的区”的配置，但没有写入壁纸。", runtime::TestRunOutcome("没有的区", again));
 }
 
