@@ -14,6 +14,7 @@
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 #include "storage/DeskIni.h"
 
 #include <commctrl.h>
@@ -85,6 +86,7 @@ const fw::MessageMap& CTest2Dlg::Messages() const
         fw::OnCommand(IDM_ABOUT, 0, &CTest2Dlg::OnAbout),
         fw::OnMessage(WM_SYSCOMMAND, &CTest2Dlg::OnSysCommand),
         fw::OnMessage(WM_NOTIFY, &CTest2Dlg::OnTooltipNotify),
+        fw::OnMessage(runtime::WM_DESK_RUN_ENDED, &CTest2Dlg::OnRunEnded),
         fw::OnMessage(WM_PAINT, &CTest2Dlg::OnPaint),
         fw::OnMessage(WM_QUERYDRAGICON, &CTest2Dlg::OnQueryDragIcon),
     });
@@ -253,6 +255,12 @@ void CTest2Dlg::OnListFocus(NMHDR&)
     ListView_SetItemState(m_partitionList, row >= 0 ? row : 0, LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
+LRESULT CTest2Dlg::OnRunEnded(WPARAM called, LPARAM)
+{
+    runtime::SayRunEnded(m_hWnd, called != FALSE);
+    return 0;
+}
+
 bool CTest2Dlg::Reload()
 {
     const bool saved = storage::TheDeskIni().LoadAndNormalise(m_settings, storage::TheSharedLists());
@@ -332,7 +340,7 @@ void CTest2Dlg::OnSave()
     m_settings.global = values;
 
     if (Ask(kAskTestRun, MB_YESNO | MB_ICONQUESTION) == IDYES && CurrentIsPartition())
-        runtime::StartRunDesk(m_hWnd, CurrentPartition().name);
+        runtime::StartSaidRun(m_hWnd, CurrentPartition().name);
 }
 
 void CTest2Dlg::OnAutoPartitionClicked()

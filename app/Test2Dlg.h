@@ -72,6 +72,8 @@ private:
     // Hides this window while the configuration window runs on the partition at `index`.
     void Configure(int index);
     void OnApplyPartition();
+    // A test run this window started has ended: what it applied, and where.
+    LRESULT OnRunEnded(WPARAM called, LPARAM);
     void OnHomePage();
     void OnAbout();
     std::optional<LRESULT> OnSysCommand(WPARAM command, LPARAM);

@@ -6,7 +6,7 @@
 #include "editor/ArearCfgDlg.h"
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"
-#include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 #include "storage/DeskIni.h"
 
 #include <commctrl.h>
@@ -117,7 +117,7 @@ void CTest2Dlg::OnApplyPartition()
         return;
     const std::string name = CurrentPartition().name;
     if (Ask(text::Format(kAskApply, name.c_str()), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        runtime::StartRunDesk(m_hWnd, name);
+        runtime::StartSaidRun(m_hWnd, name);
 }
 
 void CTest2Dlg::RewriteAndReload()

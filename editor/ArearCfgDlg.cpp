@@ -8,6 +8,7 @@
 #include "framework/Trace.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 #include "storage/DeskIni.h"
 #include "storage/RecordEquality.h"
 
@@ -80,6 +81,7 @@ const fw::MessageMap& CArearCfgDlg::Messages() const
         fw::OnCommand(IDC_CONFIG_PREVIEW_SCREEN, CBN_SELCHANGE, &CArearCfgDlg::OnPreviewScreenChosen),
         fw::OnMessage(WM_TIMER, &CArearCfgDlg::OnTimer),
         fw::OnMessage(WM_CREATE_NEXT_PAGE, &CArearCfgDlg::OnCreateNextPage),
+        fw::OnMessage(runtime::WM_DESK_RUN_ENDED, &CArearCfgDlg::OnRunEnded),
     });
     return map;
 }
@@ -138,21 +140,16 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
     UpdatePreview();
 }
 
-// The pages are the tab strip's siblings in its display area, above it in the z-order (the
-// strip, which clips its siblings, never paints over them) and so before it in the Tab
-// order, each created after the ones before it in tab order.
+// The pages fill the strip's display area, below its labels at any DPI.
 void CArearCfgDlg::CreatePage(CPage& page)
 {
     if (page.m_hWnd)
         return;
     RECT area;
-    GetWindowRect(m_tabs, &area);
-    MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+    GetClientRect(m_tabs, &area);
     TabCtrl_AdjustRect(m_tabs, FALSE, &area);
-    page.Create(m_hWnd);
-    HWND above = GetWindow(m_tabs, GW_HWNDPREV);
-    SetWindowPos(page.m_hWnd, above ? above : HWND_TOP, area.left, area.top, area.right - area.left,
-                 area.bottom - area.top, SWP_NOACTIVATE);
+    page.Create(m_tabs);
+    MoveWindow(page.m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
     page.SetEditObserver([this] { SchedulePreview(); });
     page.Load();
 }
@@ -241,13 +238,49 @@ void CArearCfgDlg::SwitchPage(int step)
         SetFocus(m_tabs);
 }
 
+HWND CArearCfgDlg::ShownPage()
+{
+    for (CPage* page : TabOrder())
+        if (page->m_hWnd && IsWindowVisible(page->m_hWnd))
+            return page->m_hWnd;
+    return nullptr;
+}
+
+// The dialog loop goes from the buttons into the page and back, past the strip, which holds
+// the pages: Tab stops at the strip on the way in, and Shift+Tab on the way out.
+bool CArearCfgDlg::TabThroughTheStrip(bool backwards)
+{
+    HWND page = ShownPage();
+    HWND focus = GetFocus();
+    if (!page || !focus)
+        return false;
+    HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
+    const auto moveTo = [this](HWND control) {
+        SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+        return true;
+    };
+    if (focus == m_tabs) {
+        if (!backwards)
+            return first && moveTo(first);
+        HWND before = first ? GetNextDlgTabItem(m_hWnd, first, TRUE) : nullptr;
+        return before && before != m_tabs && !IsChild(m_tabs, before) && moveTo(before);
+    }
+    if (IsChild(page, focus))
+        return backwards && focus == first && moveTo(m_tabs);
+    if (!backwards && IsChild(m_tabs, GetNextDlgTabItem(m_hWnd, focus, FALSE)))
+        return moveTo(m_tabs);
+    return false;
+}
+
 // Ctrl+Tab and Ctrl+PageDown to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one
 // before, wherever the focus is in the window; the dialog loop would take Tab for itself.
 bool CArearCfgDlg::PreTranslateMessage(MSG& msg)
 {
-    if (msg.message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0)
+    if (msg.message != WM_KEYDOWN)
         return false;
     const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (GetKeyState(VK_CONTROL) >= 0)
+        return msg.wParam == VK_TAB && TabThroughTheStrip(shift);
     int step = 0;
     if (msg.wParam == VK_TAB)
         step = shift ? -1 : 1;
@@ -319,13 +352,20 @@ LRESULT CArearCfgDlg::OnSaveConfig(WPARAM, LPARAM)
         return FALSE;
     }
     if (fw::ShowMessageBox(m_hWnd, kAskTestRun, program::kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
-        runtime::StartRunDesk(m_hWnd, Config().name);
+        runtime::StartSaidRun(m_hWnd, Config().name);
     return TRUE;
 }
 
 bool CArearCfgDlg::SaveSettingsTo(const std::string& path)
 {
     return !RefuseText() && StorePagesAndWrite(path);
+}
+
+// A test run this window (or its theme import) started has ended.
+LRESULT CArearCfgDlg::OnRunEnded(WPARAM called, LPARAM)
+{
+    runtime::SayRunEnded(m_hWnd, called != FALSE);
+    return 0;
 }
 
 void CArearCfgDlg::ReloadPages()

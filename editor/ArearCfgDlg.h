@@ -70,6 +70,9 @@ private:
     void ShowPage(int tab);
     // The page `step` tabs on, round the end, chosen as a click on its tab would.
     void SwitchPage(int step);
+    HWND ShownPage();
+    // Tab between the buttons, the strip and the shown page; true when it moved the focus.
+    bool TabThroughTheStrip(bool backwards);
     // What the window holds as saved: the record and the lists as desk.ini has them now.
     void RememberSaved();
     // The first page text that cannot be saved (one that would break its '|'-joined value,
@@ -96,6 +99,7 @@ private:
 
     void OnSaveClicked();
     LRESULT OnSaveConfig(WPARAM, LPARAM);
+    LRESULT OnRunEnded(WPARAM called, LPARAM);
     void OnTabChanged(NMHDR&);
 
     storage::DeskSettings& m_settings;

@@ -3,6 +3,9 @@
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "program/Caption.h"
+#include "runtime/DeskRuntime.h"
+
+#include <deque>
 
 namespace runtime {
 
@@ -17,6 +20,19 @@ FILETIME LastWrite(const std::string& path)
     if (path.empty() || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
         return {};
     return data.ftLastWriteTime;
+}
+
+struct SaidRun {
+    HWND owner;
+    std::string partition;
+    WallpaperMark before;
+};
+
+// Runs end in the order they were started; only this thread starts them.
+std::deque<SaidRun>& SaidRuns()
+{
+    static std::deque<SaidRun> runs;
+    return runs;
 }
 
 } // namespace
@@ -42,6 +58,33 @@ std::string TestRunOutcome(const std::string& partition, const WallpaperMark& be
 void SayTestRunOutcome(HWND owner, const std::string& partition, const WallpaperMark& before)
 {
     fw::ShowMessageBox(owner, TestRunOutcome(partition, before), program::kCaption, MB_OK | MB_ICONINFORMATION);
+}
+
+bool StartSaidRun(HWND owner, const std::string& partition)
+{
+    // The runs of a window that went away end unheard.
+    std::deque<SaidRun>& runs = SaidRuns();
+    for (auto run = runs.begin(); run != runs.end();)
+        run = IsWindow(run->owner) ? run + 1 : runs.erase(run);
+    runs.push_back({owner, partition, MarkWallpaper()});
+    if (StartRunDesk(owner, partition))
+        return true;
+    SaidRuns().pop_back();
+    return false;
+}
+
+void SayRunEnded(HWND owner, bool called)
+{
+    std::deque<SaidRun>& runs = SaidRuns();
+    for (auto run = runs.begin(); run != runs.end(); ++run) {
+        if (run->owner != owner)
+            continue;
+        const SaidRun ended = *run;
+        runs.erase(run);
+        if (called)
+            SayTestRunOutcome(owner, ended.partition, ended.before);
+        return;
+    }
 }
 
 } // namespace runtime

@@ -1,7 +1,7 @@
 #pragma once
 // What the operator is told when a test run has ended: which partition was applied and
-// where its wallpaper was written. The run's owner marks the wallpaper before the run and
-// says the outcome when the run has ended (the run's completion calls SayTestRunOutcome).
+// where its wallpaper was written. The wallpaper is marked before the run, and the outcome
+// is said when the run's end reaches the window that started it.
 #include <windows.h>
 
 #include <string>
@@ -22,5 +22,11 @@ std::string TestRunOutcome(const std::string& partition, const WallpaperMark& be
 
 // TestRunOutcome in an information box owned by `owner`.
 void SayTestRunOutcome(HWND owner, const std::string& partition, const WallpaperMark& before);
+
+// StartRunDesk, with the wallpaper marked first, so that the run's end can be said.
+bool StartSaidRun(HWND owner, const std::string& partition);
+// For WM_DESK_RUN_ENDED at `owner`: the outcome of the oldest run StartSaidRun started for
+// it, said when desk.dll was called (`called`); a missing library was said already.
+void SayRunEnded(HWND owner, bool called);
 
 } // namespace runtime

@@ -68,6 +68,9 @@ TEST_F(ConfigWindowEndToEndTest, EditsOnTwoPagesAreSavedAndTheTestRunReachesTheR
     for (const auto& change : changes)
         EXPECT_NE(change.first.find("游戏区"), std::string::npos) << change.first;
     EXPECT_EQ(program_.RuntimeCalls(), "RunDesk\t游戏区\r\n");
+    const Box said = program_.AnswerBox(e2e::kBoxCaption, "ok");
+    EXPECT_EQ(said.text, "已在本机应用分区“游戏区”的配置，但没有写入壁纸。");
+    EXPECT_EQ(said.owner, window);
 
     CloseConfigWindow(window);
 }

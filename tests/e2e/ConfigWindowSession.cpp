@@ -64,10 +64,11 @@ std::string ConfigWindowSession::OpenConfigWindow(std::vector<std::string>& page
     const std::vector<Line> window = program_.Drive({"wait-window", kGameConfigWindow});
     if (window.size() != 1)
         return "";
+    const std::string tabs = program_.Drive({"control", window[0].at(1), "1011"}).at(0).at(1);
     // The pages not shown are made right after the window shows.
     for (int turn = 0; turn < 100; ++turn) {
         pages.clear();
-        for (const Line& child : program_.Drive({"children", window[0].at(1)}))
+        for (const Line& child : program_.Drive({"children", tabs}))
             if (child.at(3) == "#32770")
                 pages.push_back(child.at(1));
         if (pages.size() == 8)

@@ -63,7 +63,8 @@ OpenWindow OpenSecondPartition(ProgramUnderTest& program, const std::string& tit
     if (window.size() != 1)
         return open;
     open.window = window[0].at(1);
-    for (const Line& child : program.Drive({"children", open.window}))
+    const std::string tabs = program.Drive({"control", open.window, "1011"}).at(0).at(1);
+    for (const Line& child : program.Drive({"children", tabs}))
         if (child.at(3) == "#32770" && open.globalPage.empty())
             open.globalPage = child.at(1);
     return open;
@@ -133,6 +134,7 @@ TEST(ThemeEndToEndTest, AnExportedThemeImportsIntoAnotherProgramDirectory)
     EXPECT_EQ(ReadFileBytes(b.Dir() + "壁纸\\01.jpg"), "甲网吧的壁纸");
     EXPECT_FALSE(testing_support::PathExists(b.Dir() + "PacketImport"));
     EXPECT_EQ(b.RuntimeCalls(), "RunDesk\t网吧乙\r\n");
+    EXPECT_EQ(b.AnswerBox(e2e::kBoxCaption, "ok").text, "已在本机应用分区“网吧乙”的配置，但没有写入壁纸。");
 
     b.Drive({"close", inB.window});
     b.Drive({"wait-gone", inB.window});

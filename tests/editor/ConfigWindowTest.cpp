@@ -52,10 +52,6 @@ protected:
                 answers_.pop_front();
             return answer;
         });
-        // The pictures that a fresh configuration names, as the program directory ships them.
-        AddPictures("数据\\背景", {"标题蓝色.png", "背景.png", "天气背景.png", "日历.png", "标题黄色.png",
-                                   "分割线蓝色.png", "标语框.png"});
-        AddPictures("数据\\天气\\天气黄色", {});
         storage::TheDeskIni().SetPath(DeskIni());
         ASSERT_TRUE(storage::TheDeskIni().LoadAndNormalise(settings_, lists_));
         settings_.table.partitions[0]->name = "游戏区";
@@ -69,6 +65,14 @@ protected:
     }
 
     std::string DeskIni() const { return dir_ / "desk.ini"; }
+    // The pictures that a fresh configuration names, as the program directory ships them:
+    // an untouched window stores what it loaded.
+    void AddShippedPictures() const
+    {
+        AddPictures("数据\\背景", {"标题蓝色.png", "背景.png", "天气背景.png", "日历.png", "标题黄色.png",
+                                   "分割线蓝色.png", "标语框.png"});
+        AddPictures("数据\\天气\\天气黄色", {});
+    }
     std::string Value(const std::string& section, const std::string& key) const
     {
         return ini::LoadIniFile(DeskIni()).Get(section, key);
@@ -147,7 +151,7 @@ TEST_F(ConfigWindowTest, OpensWithEightTabsTheGlobalPageShownAndThePartitionInIt
             TabCtrl_GetItem(tabs, tab, &item);
             EXPECT_STREQ(text, texts[tab]);
             EXPECT_EQ(w.PageAt(tab).TemplateId(), templates[tab]);
-            EXPECT_EQ(GetParent(Page(w, tab)), w.m_hWnd);
+            EXPECT_EQ(GetParent(Page(w, tab)), tabs);
             EXPECT_EQ(IsWindowVisible(Page(w, tab)) != FALSE, tab == 0) << tab;
             RECT page;
             GetWindowRect(Page(w, tab), &page);
@@ -194,9 +198,15 @@ TEST_F(ConfigWindowTest, SaveStoresEveryPageWritesDeskIniAndOffersTheTestRun)
             EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "RunDesk\t游戏区\r\n");
             PostMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0);
         },
-        [&](editor::CArearCfgDlg&) {
-            ASSERT_EQ(boxes_.size(), 2u) << "a second save asks again";
-            EXPECT_EQ(boxes_[1].text, kAskTestRun);
+        [&](editor::CArearCfgDlg& w) {
+            // The run's end says what it applied (the recording runtime sets no wallpaper),
+            // before or after the second save's question.
+            ASSERT_EQ(boxes_.size(), 3u) << "a second save asks again";
+            const size_t said = boxes_[1].text == kAskTestRun ? 2 : 1;
+            EXPECT_EQ(boxes_[said].text, "已在本机应用分区“游戏区”的配置，但没有写入壁纸。");
+            EXPECT_EQ(boxes_[said].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+            EXPECT_EQ(boxes_[said].owner, w.m_hWnd);
+            EXPECT_EQ(boxes_[3 - said].text, kAskTestRun);
             EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "RunDesk\t游戏区\r\n") << "No runs nothing";
         },
     });
@@ -376,6 +386,7 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
 
 TEST_F(ConfigWindowTest, KeysCloseTheWindowOnlyWhereThePageLetsThem)
 {
+    AddShippedPictures();
     struct Case {
         int tab;
         int edit;
@@ -742,6 +753,7 @@ void Close(editor::CArearCfgDlg& w, Closing how)
 // hold that differs from the defaults.
 TEST_F(ConfigWindowTest, WithoutEditsTheWindowClosesAtOnce)
 {
+    AddShippedPictures();
     for (Closing how : {Closing::Escape, Closing::CloseBox}) {
         SCOPED_TRACE(how == Closing::Escape ? "Escape" : "close box");
         const std::string before = ReadFileBytes(DeskIni());
@@ -912,27 +924,49 @@ TEST_F(ConfigWindowTest, CtrlTabAndCtrlPageKeysSwitchPagesRoundTheEnds)
                 EXPECT_EQ(IsWindowVisible(Page(w, tab)) != FALSE, tab == c.to) << tab;
             EXPECT_EQ(GetFocus(), tabs) << "the focus stayed in a hidden page";
         }
-        // Without Ctrl the keys are the dialog's own: Tab moves the focus, the page stays.
-        EXPECT_FALSE(press(tabs, VK_TAB, false, false));
+        // Without Ctrl the keys switch no page: Tab moves the focus, PageDown is the strip's.
+        const int shown = TabCtrl_GetCurSel(tabs);
+        SetFocus(tabs);
+        press(tabs, VK_TAB, false, false);
         EXPECT_FALSE(press(tabs, VK_NEXT, false, false));
+        EXPECT_EQ(TabCtrl_GetCurSel(tabs), shown);
     }});
 }
 
-// Tab reaches the tab strip, and from it the shown page's controls.
+// Tab reaches the tab strip, and from it the shown page's controls; Shift+Tab goes back
+// the same way. The keys as the window's dialog loop meets them: its message filter, then
+// the dialog manager.
 TEST_F(ConfigWindowTest, TheTabStripIsInTheTabOrder)
 {
+    auto tab = [](editor::CArearCfgDlg& w, bool shift) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        MSG msg = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        if (!CallMsgFilterA(&msg, MSGF_DIALOGBOX))
+            IsDialogMessageA(w.m_hWnd, &msg);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        return GetFocus();
+    };
     Run({[&](editor::CArearCfgDlg& w) {
         HWND tabs = w.GetDlgItem(IDC_CONFIG_TABS);
-        std::vector<HWND> order;
-        HWND at = w.GetDlgItem(IDC_CONFIG_SAVE);
-        for (int i = 0; i < 100 && (order.empty() || at != order.front()); ++i) {
-            order.push_back(at);
-            at = GetNextDlgTabItem(w.m_hWnd, at, FALSE);
-        }
-        EXPECT_NE(std::find(order.begin(), order.end(), tabs), order.end()) << "the strip is no Tab stop";
-        const bool pageControl = std::any_of(order.begin(), order.end(),
-                                             [&](HWND h) { return GetParent(h) == Page(w, 0); });
-        EXPECT_TRUE(pageControl) << "Tab does not reach the page";
+        HWND page = Page(w, 0);
+        SetFocus(w.GetDlgItem(IDC_CONFIG_SAVE));
+        std::vector<HWND> order = {GetFocus()};
+        for (int i = 0; i < 6; ++i)
+            order.push_back(tab(w, false));
+        const auto strip = std::find(order.begin(), order.end(), tabs);
+        ASSERT_NE(strip, order.end()) << "the strip is no Tab stop";
+        ASSERT_NE(strip + 1, order.end());
+        EXPECT_TRUE(IsChild(page, strip[1])) << "Tab from the strip does not reach the page";
+        // Back from the page's first control to the strip, and from the strip out of it.
+        SetFocus(strip[1]);
+        EXPECT_EQ(tab(w, true), tabs);
+        HWND out = tab(w, true);
+        EXPECT_NE(out, tabs);
+        EXPECT_FALSE(IsChild(tabs, out)) << "Shift+Tab from the strip went into the page";
     }});
 }
 
