@@ -394,6 +394,10 @@ TEST_F(ColourChoiceTest, ThePaletteWorksByKeyboard)
         // The colour of a cell inside the grid, so that every arrow moves.
         const int start = 2 * kColumns + 5;
         StartWith(CellColour(start));
+        // The open palette follows the pointer as an eyedropper: it stays well away.
+        const RECT button = ButtonRect();
+        MoveMouse({button.left > 640 ? 5 : 1275, button.top > 512 ? 5 : 1019});
+        Settle();
         SetFocus(picker.m_hWnd);
         PressKey(picker, c.open);
         ASSERT_NE(nullptr, Palette());
