@@ -140,14 +140,17 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
     UpdatePreview();
 }
 
-// The pages fill the strip's display area, below its labels at any DPI.
+// The pages take the strip's width and height below its labels, where its display area
+// begins at any DPI.
 void CArearCfgDlg::CreatePage(CPage& page)
 {
     if (page.m_hWnd)
         return;
     RECT area;
     GetClientRect(m_tabs, &area);
-    TabCtrl_AdjustRect(m_tabs, FALSE, &area);
+    RECT display = area;
+    TabCtrl_AdjustRect(m_tabs, FALSE, &display);
+    area.top = display.top;
     page.Create(m_tabs);
     MoveWindow(page.m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
     page.SetEditObserver([this] { SchedulePreview(); });

@@ -132,10 +132,13 @@ TEST_F(ConfigWindowTest, OpensWithEightTabsTheGlobalPageShownAndThePartitionInIt
         ASSERT_EQ(TabCtrl_GetItemCount(tabs), 8);
         const UINT templates[] = {IDD_GLOBAL_PAGE, IDD_ICONS_PAGE,  IDD_TITLE_PAGE,   IDD_WEATHER_PAGE,
                                   IDD_NOTICE_PAGE, IDD_SLOGAN_PAGE, IDD_STICKER_PAGE, IDD_OTHER_PAGE};
-        // The pages fill the strip's display area, below every tab label.
+        // The pages take the strip's width and height from where its display area begins,
+        // below every tab label.
         RECT area;
         GetClientRect(tabs, &area);
-        TabCtrl_AdjustRect(tabs, FALSE, &area);
+        RECT display = area;
+        TabCtrl_AdjustRect(tabs, FALSE, &display);
+        area.top = display.top;
         int labelsBottom = 0;
         for (int tab = 0; tab < 8; ++tab) {
             RECT label;
