@@ -25,6 +25,7 @@ const char* const kStartIncomplete = "起始IP没有填写完整,请把四段数
 const char* const kEndIncomplete = "结束IP没有填写完整,请把四段数字都填上吧~";
 const char* const kStartAboveEnd = "起始IP不能大于结束IP,请重新填写结束IP吧~";
 const char* const kAdded = "添加新分区操作成功！";
+const char kAskOverlap[] = "该地址段与分区“%s”的地址段重叠，客户机将取排在前面的分区。\r\n是否仍然保存？";
 const char* const kModified = "修改分区操作成功！";
 const char* const kAddFailed = "添加新分区操作失败！";
 const char* const kModifyFailed = "修改分区操作失败！";
@@ -90,6 +91,15 @@ void CArearDlg::OnOK()
         Tell(kStartAboveEnd, MB_ICONERROR);
         return;
     }
+    // A client in two ranges takes the first partition of the table: the operator may
+    // mean it (a range carved out of another) or not.
+    if (const storage::DesktopConfig* other = OverlappingPartition(start.Address(), end.Address())) {
+        if (fw::ShowMessageBox(m_hWnd, text::Format(kAskOverlap, other->name.c_str()), program::kCaption,
+                               MB_YESNO | MB_ICONWARNING) != IDYES) {
+            start.FocusField(0);
+            return;
+        }
+    }
 
     auto& partitions = m_settings.table.partitions;
     std::unique_ptr<storage::DesktopConfig> added;
@@ -137,6 +147,23 @@ bool CArearDlg::NameIsFree(const std::string& name) const
             return false;
     }
     return true;
+}
+
+const storage::DesktopConfig* CArearDlg::OverlappingPartition(DWORD start, DWORD end) const
+{
+    const auto& partitions = m_settings.table.partitions;
+    for (size_t i = 0; i < partitions.size(); ++i) {
+        if (!Adding() && static_cast<int>(i) == m_index)
+            continue;
+        const std::optional<DWORD> otherStart = fw::ParseDottedAddress(partitions[i]->startIp);
+        const std::optional<DWORD> otherEnd = fw::ParseDottedAddress(partitions[i]->endIp);
+        // 0.0.0.0 is no client's address: a range of it alone (a fresh file's default
+        // partition) matches nothing.
+        if (otherStart && otherEnd && *otherEnd != 0 && end != 0 && *otherStart <= *otherEnd &&
+            start <= *otherEnd && *otherStart <= end)
+            return partitions[i].get();
+    }
+    return nullptr;
 }
 
 bool CArearDlg::Save(const storage::DesktopConfig& record)

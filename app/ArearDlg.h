@@ -22,6 +22,8 @@ private:
     bool Adding() const { return m_mode == kAdd; }
     // True when no other partition has this name, letter case ignored.
     bool NameIsFree(const std::string& name) const;
+    // The first other partition whose address range shares an address with start..end.
+    const storage::DesktopConfig* OverlappingPartition(DWORD start, DWORD end) const;
     // Writes the record's sections and then the partition table; false when either failed.
     bool Save(const storage::DesktopConfig& record);
     // The name edit gets the focus, then the message.

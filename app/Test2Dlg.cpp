@@ -11,8 +11,10 @@
 #include "framework/ListView.h"
 #include "framework/MessageBox.h"
 #include "framework/RedrawPause.h"
+#include "framework/Text.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 #include "storage/DeskIni.h"
 
 #include <commctrl.h>
@@ -25,6 +27,8 @@ const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const char kAboutText[] = "澜岳桌面 配置程序\r\n当前版本：" DESK_VERSION;
 const char kListTooltip[] = "这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！";
 const char kConfigPresent[] = "已存在";
+// A row whose cell is cut, in full: name, address range, remark.
+const char kRowTooltip[] = "分区名：%s\r\nIP段：%s - %s\r\n备注：%s";
 
 // Values of the four edits are read through a buffer of this size.
 constexpr int kEditBuffer = 260;
@@ -37,6 +41,14 @@ struct Column {
 const Column kColumns[] = {
     {"分区名", 80}, {"开始IP", 80}, {"结束IP", 80}, {"配置文件", 80}, {"备注", 230},
 };
+
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
 
 HINSTANCE ResourceModule()
 {
@@ -63,8 +75,8 @@ const fw::MessageMap& CTest2Dlg::Messages() const
         fw::OnCommand(IDC_MAIN_SAVE, BN_CLICKED, &CTest2Dlg::OnSave),
         fw::OnCommand(IDC_MAIN_AUTO_PARTITION, BN_CLICKED, &CTest2Dlg::OnAutoPartitionClicked),
         fw::OnNotify(IDC_MAIN_PARTITIONS, NM_RCLICK, &CTest2Dlg::OnListRightClick),
-        fw::OnNotify(IDC_MAIN_PARTITIONS, LVN_ITEMCHANGED, &CTest2Dlg::OnListItemChanged),
         fw::OnNotify(IDC_MAIN_PARTITIONS, NM_DBLCLK, &CTest2Dlg::OnListDoubleClick),
+        fw::OnNotify(IDC_MAIN_PARTITIONS, NM_SETFOCUS, &CTest2Dlg::OnListFocus),
         fw::OnCommand(IDM_PARTITION_ADD, 0, &CTest2Dlg::OnAddPartition),
         fw::OnCommand(IDM_PARTITION_MODIFY, 0, &CTest2Dlg::OnModifyPartition),
         fw::OnCommand(IDM_PARTITION_DELETE, 0, &CTest2Dlg::OnDeletePartition),
@@ -73,6 +85,8 @@ const fw::MessageMap& CTest2Dlg::Messages() const
         fw::OnCommand(IDM_HOME_PAGE, 0, &CTest2Dlg::OnHomePage),
         fw::OnCommand(IDM_ABOUT, 0, &CTest2Dlg::OnAbout),
         fw::OnMessage(WM_SYSCOMMAND, &CTest2Dlg::OnSysCommand),
+        fw::OnMessage(WM_NOTIFY, &CTest2Dlg::OnTooltipNotify),
+        fw::OnMessage(runtime::WM_DESK_RUN_ENDED, &CTest2Dlg::OnRunEnded),
         fw::OnMessage(WM_PAINT, &CTest2Dlg::OnPaint),
         fw::OnMessage(WM_QUERYDRAGICON, &CTest2Dlg::OnQueryDragIcon),
     });
@@ -89,8 +103,10 @@ BOOL CTest2Dlg::OnInitDialog()
     m_partitionList = GetDlgItem(IDC_MAIN_PARTITIONS);
     const fw::ListView list(m_partitionList);
     list.AddExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
+    // The widths are 96-DPI pixels, as the texts' font grows with the DPI.
+    const int dpi = ScreenDpi();
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-        list.InsertColumn(i, kColumns[i].title, kColumns[i].width);
+        list.InsertColumn(i, kColumns[i].title, MulDiv(kColumns[i].width, dpi, 96));
 
     storage::PendingWriteBack reload = m_reading.get();
     FillControls();
@@ -138,17 +154,68 @@ void CTest2Dlg::CreateTooltip()
     tool.uFlags = TTF_IDISHWND;
     tool.hwnd = m_hWnd;
     tool.uId = reinterpret_cast<UINT_PTR>(m_partitionList);
-    tool.lpszText = const_cast<char*>(kListTooltip);
+    // Asked for each time it shows: the hint, or the row under the pointer when a cell of
+    // it is cut.
+    tool.lpszText = LPSTR_TEXTCALLBACKA;
     SendMessageA(m_tooltip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+    // Wide enough for a long partition name and its addresses.
+    SendMessageA(m_tooltip, TTM_SETMAXTIPWIDTH, 0, 600);
+}
+
+CTest2Dlg::Cell CTest2Dlg::CellUnderPointer() const
+{
+    LVHITTESTINFO hit = {};
+    GetCursorPos(&hit.pt);
+    ScreenToClient(m_partitionList, &hit.pt);
+    if (SendMessageA(m_partitionList, LVM_SUBITEMHITTEST, 0, reinterpret_cast<LPARAM>(&hit)) < 0 || hit.iItem < 0)
+        return {-1, -1};
+    return {hit.iItem, hit.iSubItem};
+}
+
+std::string CTest2Dlg::TooltipText() const
+{
+    const Cell cell = CellUnderPointer();
+    if (cell.row < 0)
+        return kListTooltip;
+    const fw::ListView list(m_partitionList);
+    const std::string shown = list.Cell(cell.row, cell.column);
+    // The list's own margin around a cell's text.
+    const int margin = MulDiv(12, ScreenDpi(), 96);
+    const int needed = static_cast<int>(
+        SendMessageA(m_partitionList, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(shown.c_str())));
+    if (needed + margin <= ListView_GetColumnWidth(m_partitionList, cell.column))
+        return kListTooltip;
+    return text::Format(kRowTooltip, list.Cell(cell.row, 0).c_str(), list.Cell(cell.row, 1).c_str(),
+                        list.Cell(cell.row, 2).c_str(), list.Cell(cell.row, 4).c_str());
+}
+
+std::optional<LRESULT> CTest2Dlg::OnTooltipNotify(WPARAM, LPARAM lParam)
+{
+    auto* header = reinterpret_cast<NMHDR*>(lParam);
+    if (!m_tooltip || header->hwndFrom != m_tooltip || header->code != TTN_GETDISPINFOA)
+        return std::nullopt;
+    m_tooltipText = TooltipText();
+    reinterpret_cast<NMTTDISPINFOA*>(header)->lpszText = m_tooltipText.data();
+    return 0;
 }
 
 // The tooltip watches the list through the mouse moves relayed to it. Enter and Escape
 // close nothing (the close box and the system menu do); Enter on a list row configures
-// that partition, as a double click does.
+// that partition, as a double click does. Delete and the context-menu key (or Shift+F10)
+// on the list act on its selected row.
 bool CTest2Dlg::PreTranslateMessage(MSG& msg)
 {
-    if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList)
+    if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList) {
+        // Another cell may want another text: the tip shows again for it.
+        const Cell under = CellUnderPointer();
+        if (under.row != m_tooltipCell.row || under.column != m_tooltipCell.column) {
+            m_tooltipCell = under;
+            SendMessageA(m_tooltip, TTM_POP, 0, 0);
+        }
         SendMessageA(m_tooltip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+    }
+    if (msg.hwnd == m_partitionList && OnListKey(msg))
+        return true;
     if (msg.message != WM_KEYDOWN || (msg.wParam != VK_RETURN && msg.wParam != VK_ESCAPE))
         return false;
     if (msg.wParam == VK_RETURN && msg.hwnd == m_partitionList) {
@@ -156,6 +223,42 @@ bool CTest2Dlg::PreTranslateMessage(MSG& msg)
             ActivateRow(row);
     }
     return true;
+}
+
+bool CTest2Dlg::OnListKey(const MSG& msg)
+{
+    const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+    const bool menuKey = keyDown && (msg.wParam == VK_APPS || (msg.wParam == VK_F10 && GetKeyState(VK_SHIFT) < 0));
+    if (menuKey) {
+        // At the selected row, or at the list's corner without one.
+        const int row = SelectedRow();
+        RECT place = {};
+        if (row < 0 || !ListView_GetItemRect(m_partitionList, row, &place, LVIR_LABEL))
+            GetClientRect(m_partitionList, &place);
+        POINT at = {place.left, place.bottom};
+        ClientToScreen(m_partitionList, &at);
+        ShowPartitionMenu(at, row >= 0);
+        return true;
+    }
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_DELETE) {
+        OnDeletePartition();
+        return true;
+    }
+    return false;
+}
+
+void CTest2Dlg::OnListFocus(NMHDR&)
+{
+    if (ListView_GetNextItem(m_partitionList, -1, LVNI_FOCUSED) >= 0 || fw::ListView(m_partitionList).RowCount() == 0)
+        return;
+    const int row = SelectedRow();
+    ListView_SetItemState(m_partitionList, row >= 0 ? row : 0, LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
+LRESULT CTest2Dlg::OnRunEnded(WPARAM called, LPARAM)
+{
+    runtime::SayRunEnded(m_hWnd, called != FALSE);
+    return 0;
 }
 
 bool CTest2Dlg::Reload()
@@ -180,6 +283,9 @@ void CTest2Dlg::FillPartitionList()
 {
     const fw::ListView list(m_partitionList);
     const fw::RedrawPause pause(m_partitionList);
+    // The partition shown selected stays selected, when it is still there.
+    const int selected = list.SelectedRow();
+    const std::string selectedName = selected >= 0 ? list.Cell(selected, 0) : std::string();
     list.DeleteAllRows();
     const auto& partitions = m_settings.table.partitions;
     for (int row = 0; row < static_cast<int>(partitions.size()); ++row) {
@@ -189,17 +295,25 @@ void CTest2Dlg::FillPartitionList()
         list.SetCell(row, 2, partition.endIp);
         list.SetCell(row, 3, partition.configPresent ? kConfigPresent : "");
         list.SetCell(row, 4, partition.remark);
+        if (selected >= 0 && partition.name == selectedName)
+            ListView_SetItemState(m_partitionList, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
+}
+
+int CTest2Dlg::SelectedRow() const
+{
+    return fw::ListView(m_partitionList).SelectedRow();
 }
 
 bool CTest2Dlg::CurrentIsPartition() const
 {
-    return m_current >= 0 && m_current < static_cast<int>(m_settings.table.partitions.size());
+    const int row = SelectedRow();
+    return row >= 0 && row < static_cast<int>(m_settings.table.partitions.size());
 }
 
 storage::DesktopConfig& CTest2Dlg::CurrentPartition()
 {
-    return *m_settings.table.partitions[m_current];
+    return *m_settings.table.partitions[SelectedRow()];
 }
 
 int CTest2Dlg::Ask(const std::string& text, UINT type)
@@ -226,7 +340,7 @@ void CTest2Dlg::OnSave()
     m_settings.global = values;
 
     if (Ask(kAskTestRun, MB_YESNO | MB_ICONQUESTION) == IDYES && CurrentIsPartition())
-        runtime::StartRunDesk(m_hWnd, CurrentPartition().name);
+        runtime::StartSaidRun(m_hWnd, CurrentPartition().name);
 }
 
 void CTest2Dlg::OnAutoPartitionClicked()

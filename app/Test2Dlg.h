@@ -10,6 +10,7 @@
 #include <functional>
 #include <future>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -29,13 +30,24 @@ protected:
     const fw::MessageMap& Messages() const override;
 
 private:
+    struct Cell {
+        int row;
+        int column;
+    };
+
     void AddAboutItemToSystemMenu();
     void CreateTooltip();
+    // The list's cell under the mouse pointer, {-1, -1} for none.
+    Cell CellUnderPointer() const;
+    std::string TooltipText() const;
+    std::optional<LRESULT> OnTooltipNotify(WPARAM, LPARAM lParam);
     // Loads desk.ini anew (writing it back in normal form) and refills the controls; false
     // when the file could not be written.
     bool Reload();
     void FillControls();
     void FillPartitionList();
+    // The row the list shows selected, -1 when none is.
+    int SelectedRow() const;
     bool CurrentIsPartition() const;
     storage::DesktopConfig& CurrentPartition();
     // A message box of this window with the program's caption.
@@ -44,7 +56,12 @@ private:
     void OnSave();
     void OnAutoPartitionClicked();
     void OnListRightClick(NMHDR& header);
-    void OnListItemChanged(NMHDR& header);
+    // Delete and the context-menu key on the list; true when the key was one of them.
+    bool OnListKey(const MSG& msg);
+    // The list takes the focus: its selected row, or the first, carries the focus mark.
+    void OnListFocus(NMHDR& header);
+    // The partition menu at `screen`; without a row under it there is nothing to delete.
+    void ShowPartitionMenu(POINT screen, bool onRow);
     void OnListDoubleClick(NMHDR& header);
     // A double click or Enter on a row: the partition's configuration window.
     void ActivateRow(int row);
@@ -55,6 +72,8 @@ private:
     // Hides this window while the configuration window runs on the partition at `index`.
     void Configure(int index);
     void OnApplyPartition();
+    // A test run this window started has ended: what it applied, and where.
+    LRESULT OnRunEnded(WPARAM called, LPARAM);
     void OnHomePage();
     void OnAbout();
     std::optional<LRESULT> OnSysCommand(WPARAM command, LPARAM);
@@ -69,9 +88,9 @@ private:
     HWND m_autoPartition = nullptr;
     HWND m_partitionList = nullptr;
     storage::DeskSettings m_settings;
-    // The row the operator last touched; -1 before any.
-    int m_current = -1;
     HWND m_tooltip = nullptr;
+    std::string m_tooltipText;
+    Cell m_tooltipCell = {-1, -1};
     CClickStatic m_siteLink;
     CClickStatic m_tutorialLink;
     CClickStatic m_supportLink;

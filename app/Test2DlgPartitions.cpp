@@ -6,7 +6,7 @@
 #include "editor/ArearCfgDlg.h"
 #include "framework/Text.h"
 #include "resources/ResourceIds.h"
-#include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 #include "storage/DeskIni.h"
 
 #include <commctrl.h>
@@ -20,21 +20,23 @@ const char kAskDelete[] = "确定要将该分区删除吗？";
 const char kAskApply[] = "立即应用[%s]的相关配置到本机上？\r\n亲，仅测试有效！";
 } // namespace
 
-void CTest2Dlg::OnListRightClick(NMHDR&)
+void CTest2Dlg::OnListRightClick(NMHDR& header)
+{
+    POINT cursor;
+    GetCursorPos(&cursor);
+    ShowPartitionMenu(cursor, reinterpret_cast<NMITEMACTIVATE&>(header).iItem >= 0);
+}
+
+void CTest2Dlg::ShowPartitionMenu(POINT screen, bool onRow)
 {
     HMENU menu = LoadMenuA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_PARTITION_MENU));
     if (!menu)
         return;
-    POINT cursor;
-    GetCursorPos(&cursor);
-    TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, m_hWnd, nullptr);
+    HMENU popup = GetSubMenu(menu, 0);
+    if (!onRow)
+        EnableMenuItem(popup, IDM_PARTITION_DELETE, MF_BYCOMMAND | MF_GRAYED);
+    TrackPopupMenu(popup, TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, 0, m_hWnd, nullptr);
     DestroyMenu(menu);
-}
-
-// Selection and deselection alike: the last notification names the current row.
-void CTest2Dlg::OnListItemChanged(NMHDR& header)
-{
-    m_current = reinterpret_cast<NMLISTVIEW&>(header).iItem;
 }
 
 void CTest2Dlg::OnListDoubleClick(NMHDR& header)
@@ -56,7 +58,7 @@ void CTest2Dlg::ActivateRow(int row)
 void CTest2Dlg::OnConfigurePartition()
 {
     if (CurrentIsPartition())
-        Configure(m_current);
+        Configure(SelectedRow());
 }
 
 void CTest2Dlg::Configure(int index)
@@ -86,7 +88,7 @@ void CTest2Dlg::OnModifyPartition()
     }
     if (!CurrentIsPartition())
         return;
-    CArearDlg editor(m_settings, CArearDlg::kModify, m_current);
+    CArearDlg editor(m_settings, CArearDlg::kModify, SelectedRow());
     if (editor.DoModal(m_hWnd) != IDOK)
         return;
     // The editor wrote the sections under the new name; the old name's go with the rewrite.
@@ -102,9 +104,10 @@ void CTest2Dlg::OnDeletePartition()
     }
     if (!CurrentIsPartition())
         return;
-    if (Ask(kAskDelete, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+    const int row = SelectedRow();
+    if (Ask(kAskDelete, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
         return;
-    partitions.erase(partitions.begin() + m_current);
+    partitions.erase(partitions.begin() + row);
     RewriteAndReload();
 }
 
@@ -114,7 +117,7 @@ void CTest2Dlg::OnApplyPartition()
         return;
     const std::string name = CurrentPartition().name;
     if (Ask(text::Format(kAskApply, name.c_str()), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        runtime::StartRunDesk(m_hWnd, name);
+        runtime::StartSaidRun(m_hWnd, name);
 }
 
 void CTest2Dlg::RewriteAndReload()

@@ -8,7 +8,9 @@
 #include "framework/Trace.h"
 #include "resources/ResourceIds.h"
 #include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 #include "storage/DeskIni.h"
+#include "storage/RecordEquality.h"
 
 #include <commctrl.h>
 
@@ -23,8 +25,7 @@ const char kTitlePrefix[] = "当前配置分区：";
 const char kAskTestRun[] = "配置设定保存完毕，是否测试效果？";
 const char kBrokenText[] = "%s不能包含字符“|”，请修改后再保存！";
 const char kNotAColour[] = "%s不是颜色值，请填写“#”加六位十六进制数字（如#FF8000）后再保存！";
-// The pages sit below the tab headers.
-constexpr int kHeaderHeight = 20;
+const char kAskSaveOnClose[] = "配置已修改，是否保存？";
 
 CArearCfgDlg*& CurrentWindow()
 {
@@ -80,6 +81,7 @@ const fw::MessageMap& CArearCfgDlg::Messages() const
         fw::OnCommand(IDC_CONFIG_PREVIEW_SCREEN, CBN_SELCHANGE, &CArearCfgDlg::OnPreviewScreenChosen),
         fw::OnMessage(WM_TIMER, &CArearCfgDlg::OnTimer),
         fw::OnMessage(WM_CREATE_NEXT_PAGE, &CArearCfgDlg::OnCreateNextPage),
+        fw::OnMessage(runtime::WM_DESK_RUN_ENDED, &CArearCfgDlg::OnRunEnded),
     });
     return map;
 }
@@ -100,6 +102,7 @@ BOOL CArearCfgDlg::OnInitDialog()
     // The shown page is created now, the others one at a time once the window is up: each
     // creation is posted, and posted messages come before any input or timer.
     ReloadAllPages(Config());
+    RememberSaved();
     ShowPage(0);
     PostMessageA(m_hWnd, WM_CREATE_NEXT_PAGE, 0, 0);
     CreatePreview();
@@ -137,13 +140,17 @@ void CArearCfgDlg::ReloadAllPages(storage::DesktopConfig& config)
     UpdatePreview();
 }
 
+// The pages take the strip's width and height below its labels, where its display area
+// begins at any DPI.
 void CArearCfgDlg::CreatePage(CPage& page)
 {
     if (page.m_hWnd)
         return;
     RECT area;
     GetClientRect(m_tabs, &area);
-    area.top += kHeaderHeight;
+    RECT display = area;
+    TabCtrl_AdjustRect(m_tabs, FALSE, &display);
+    area.top = display.top;
     page.Create(m_tabs);
     MoveWindow(page.m_hWnd, area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
     page.SetEditObserver([this] { SchedulePreview(); });
@@ -173,6 +180,41 @@ void CArearCfgDlg::StoreInto(storage::DesktopConfig& record, storage::SharedList
     m_storing = false;
 }
 
+void CArearCfgDlg::RememberSaved()
+{
+    m_savedConfig = Config();
+    m_savedLists = m_lists;
+}
+
+bool CArearCfgDlg::HasUnsavedEdits()
+{
+    storage::DesktopConfig config = Config();
+    storage::SharedLists lists = m_lists;
+    StoreInto(config, lists);
+    // The sync directory commands write their list to desk.ini at once.
+    m_savedLists.syncDirectories = m_lists.syncDirectories;
+    return !(config == m_savedConfig && storage::SameLists(lists, m_savedLists));
+}
+
+void CArearCfgDlg::OnCancel()
+{
+    if (!HasUnsavedEdits()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    switch (fw::ShowMessageBox(m_hWnd, kAskSaveOnClose, program::kCaption, MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        if (OnSaveConfig(0, 0))
+            EndDialog(IDOK);
+        break;
+    case IDNO:
+        EndDialog(IDCANCEL);
+        break;
+    default:
+        break;
+    }
+}
+
 void CArearCfgDlg::ShowPage(int tab)
 {
     if (tab < 0 || tab >= kPageCount)
@@ -187,6 +229,72 @@ void CArearCfgDlg::ShowPage(int tab)
 void CArearCfgDlg::OnTabChanged(NMHDR&)
 {
     ShowPage(TabCtrl_GetCurSel(m_tabs));
+}
+
+void CArearCfgDlg::SwitchPage(int step)
+{
+    const int tab = (TabCtrl_GetCurSel(m_tabs) + step + kPageCount) % kPageCount;
+    TabCtrl_SetCurSel(m_tabs, tab);
+    ShowPage(tab);
+    // A focus left in the page that went away moves to the strip.
+    if (HWND focus = GetFocus(); !focus || !IsWindowVisible(focus))
+        SetFocus(m_tabs);
+}
+
+HWND CArearCfgDlg::ShownPage()
+{
+    for (CPage* page : TabOrder())
+        if (page->m_hWnd && IsWindowVisible(page->m_hWnd))
+            return page->m_hWnd;
+    return nullptr;
+}
+
+// The dialog loop goes from the buttons into the page and back, past the strip, which holds
+// the pages: Tab stops at the strip on the way in, and Shift+Tab on the way out.
+bool CArearCfgDlg::TabThroughTheStrip(bool backwards)
+{
+    HWND page = ShownPage();
+    HWND focus = GetFocus();
+    if (!page || !focus)
+        return false;
+    HWND first = GetNextDlgTabItem(page, nullptr, FALSE);
+    const auto moveTo = [this](HWND control) {
+        SendMessageA(m_hWnd, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+        return true;
+    };
+    if (focus == m_tabs) {
+        if (!backwards)
+            return first && moveTo(first);
+        HWND before = first ? GetNextDlgTabItem(m_hWnd, first, TRUE) : nullptr;
+        return before && before != m_tabs && !IsChild(m_tabs, before) && moveTo(before);
+    }
+    if (IsChild(page, focus))
+        return backwards && focus == first && moveTo(m_tabs);
+    if (!backwards && IsChild(m_tabs, GetNextDlgTabItem(m_hWnd, focus, FALSE)))
+        return moveTo(m_tabs);
+    return false;
+}
+
+// Ctrl+Tab and Ctrl+PageDown to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to the one
+// before, wherever the focus is in the window; the dialog loop would take Tab for itself.
+bool CArearCfgDlg::PreTranslateMessage(MSG& msg)
+{
+    if (msg.message != WM_KEYDOWN)
+        return false;
+    const bool shift = GetKeyState(VK_SHIFT) < 0;
+    if (GetKeyState(VK_CONTROL) >= 0)
+        return msg.wParam == VK_TAB && TabThroughTheStrip(shift);
+    int step = 0;
+    if (msg.wParam == VK_TAB)
+        step = shift ? -1 : 1;
+    else if (msg.wParam == VK_NEXT)
+        step = 1;
+    else if (msg.wParam == VK_PRIOR)
+        step = -1;
+    if (step == 0)
+        return false;
+    SwitchPage(step);
+    return true;
 }
 
 // Posted, so that the click is done with before the save runs.
@@ -230,7 +338,11 @@ bool CArearCfgDlg::StorePagesAndWrite(const std::string& path)
         if (step.trace)
             fw::Trace("%s", step.trace);
     }
-    return storage::TheDeskIni().saveAll(m_settings, m_lists, path, m_index);
+    if (!storage::TheDeskIni().saveAll(m_settings, m_lists, path, m_index))
+        return false;
+    if (path.empty())
+        RememberSaved();
+    return true;
 }
 
 // desk.ini written, with the test question after it. Returns TRUE when it was written.
@@ -243,7 +355,7 @@ LRESULT CArearCfgDlg::OnSaveConfig(WPARAM, LPARAM)
         return FALSE;
     }
     if (fw::ShowMessageBox(m_hWnd, kAskTestRun, program::kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES)
-        runtime::StartRunDesk(m_hWnd, Config().name);
+        runtime::StartSaidRun(m_hWnd, Config().name);
     return TRUE;
 }
 
@@ -252,9 +364,18 @@ bool CArearCfgDlg::SaveSettingsTo(const std::string& path)
     return !RefuseText() && StorePagesAndWrite(path);
 }
 
+// A test run this window (or its theme import) started has ended.
+LRESULT CArearCfgDlg::OnRunEnded(WPARAM called, LPARAM)
+{
+    runtime::SayRunEnded(m_hWnd, called != FALSE);
+    return 0;
+}
+
 void CArearCfgDlg::ReloadPages()
 {
     ReloadAllPages(Config());
+    // The import has saved desk.ini already.
+    RememberSaved();
 }
 
 } // namespace editor

@@ -40,6 +40,9 @@ public:
     // What every page holds now, stored into `record` and `lists` (copies of the window's:
     // the window's own record and lists stay as they are).
     void StoreInto(storage::DesktopConfig& record, storage::SharedLists& lists);
+    // Whether the pages hold what was not saved: their values stored into a scratch copy
+    // of the record and the shared lists differ from what was last loaded or saved.
+    bool HasUnsavedEdits();
     // The preview, and whether it is shown.
     PreviewPane& Preview() { return m_preview; }
     bool PreviewShown() const;
@@ -55,12 +58,23 @@ protected:
     BOOL OnInitDialog() override;
     // There is no OK button: Enter closes nothing.
     void OnOK() override {}
+    // Escape and the close box: with unsaved edits the operator chooses to save, to
+    // discard them or to stay.
+    void OnCancel() override;
     const fw::MessageMap& Messages() const override;
+    bool PreTranslateMessage(MSG& msg) override;
 
 private:
     std::array<CPage*, kPageCount> TabOrder();
     storage::DesktopConfig& Config();
     void ShowPage(int tab);
+    // The page `step` tabs on, round the end, chosen as a click on its tab would.
+    void SwitchPage(int step);
+    HWND ShownPage();
+    // Tab between the buttons, the strip and the shown page; true when it moved the focus.
+    bool TabThroughTheStrip(bool backwards);
+    // What the window holds as saved: the record and the lists as desk.ini has them now.
+    void RememberSaved();
     // The first page text that cannot be saved (one that would break its '|'-joined value,
     // a colour edit without a whole colour), said to the operator, its page shown and the
     // focus in it. False when there is none.
@@ -85,6 +99,7 @@ private:
 
     void OnSaveClicked();
     LRESULT OnSaveConfig(WPARAM, LPARAM);
+    LRESULT OnRunEnded(WPARAM called, LPARAM);
     void OnTabChanged(NMHDR&);
 
     storage::DeskSettings& m_settings;
@@ -92,6 +107,8 @@ private:
     int m_index;
     HICON m_icon;
     HWND m_tabs = nullptr;
+    storage::DesktopConfig m_savedConfig;
+    storage::SharedLists m_savedLists;
 
     CGlobalDlg m_global;
     icons::CTuBiaoDlg m_icons;

@@ -1,7 +1,7 @@
 #include "editor/GlobalDlg.h"
 
+#include "editor/pagekit/PictureChoice.h"
 #include "program/ProgramFiles.h"
-#include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
 #include "themes/ThemeExport.h"
 #include "themes/ThemeImport.h"
@@ -59,8 +59,7 @@ const fw::MessageMap& CGlobalDlg::Messages() const
 void CGlobalDlg::OnChooseWallpaper()
 {
     std::string name;
-    if (sys::ChooseOpenFile(kWallpaperFilter, program::ProgramPath(program::names::kWallpaperDir), name, m_hWnd,
-                            false))
+    if (ChoosePictureInFolder(m_hWnd, kWallpaperFilter, program::names::kWallpaperDir, name))
         SetItemText(IDC_GLOBAL_FIXED_WALLPAPER, name);
 }
 

@@ -12,7 +12,7 @@ namespace editor {
 namespace {
 
 const PositionControls kPosition = {IDC_NOTICE_X, IDC_NOTICE_X_MODE, IDC_NOTICE_Y, IDC_NOTICE_Y_MODE, true};
-const TemplateTexts kTemplateTexts = {kNewNoticeTemplateName, "公告模版删除成功！"};
+const TemplateTexts kTemplateTexts = {kNewNoticeTemplateName, "确定要删除公告模版“%s”吗？", "公告模版删除成功！"};
 // The page waits this long after each line it stores: a 13-line template adds 130 ms to
 // every save.
 constexpr DWORD kWaitAfterLineMs = 10;

@@ -4,6 +4,7 @@
 #include "editor/TemplateLines.h"
 #include "framework/ComboBox.h"
 #include "framework/MessageBox.h"
+#include "framework/Text.h"
 #include "storage/GuidText.h"
 
 namespace editor {
@@ -109,12 +110,14 @@ template <class Template>
 void TemplateChooser<Template>::OnNew()
 {
     std::string name;
-    if (AskForName(Owner(), m_texts.newName, name) != IDOK)
-        return;
-    if (OnlyBlanks(name)) {
+    const auto refuse = [this](const std::string& typed) {
+        if (!OnlyBlanks(typed))
+            return false;
         fw::ShowMessageBox(Owner(), kTemplateNameMissing, program::kCaption, MB_OK | MB_ICONERROR);
+        return true;
+    };
+    if (AskForName(Owner(), m_texts.newName, name, refuse) != IDOK)
         return;
-    }
     KeepEdit();
     // A new template starts without lines.
     Template created;
@@ -141,6 +144,9 @@ void TemplateChooser<Template>::OnDelete()
     const fw::ComboBox list(Owner(), m_ids.list);
     const int chosen = list.Selection();
     if (chosen < 0 || chosen >= static_cast<int>(m_templates->size()))
+        return;
+    if (fw::ShowMessageBox(Owner(), text::Format(m_texts.askDelete, (*m_templates)[chosen].name.c_str()),
+                           program::kCaption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
     m_templates->erase(m_templates->begin() + chosen);
     m_edited.erase(m_edited.begin() + chosen);

@@ -26,7 +26,8 @@ struct TemplateControls {
 
 struct TemplateTexts {
     NameQuestion newName;
-    const char* deleted; // said after a template was deleted
+    const char* askDelete; // asked before a template is deleted; %s is its name
+    const char* deleted;   // said after a template was deleted
 };
 
 // How a page stores the text of its template edit into one template's lines.

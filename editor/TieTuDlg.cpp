@@ -1,7 +1,7 @@
 #include "editor/TieTuDlg.h"
 
 #include "program/ProgramFiles.h"
-#include "system/FileDialogs.h"
+#include "editor/pagekit/PictureChoice.h"
 #include "resources/ResourceIds.h"
 
 #include <commctrl.h>
@@ -82,7 +82,7 @@ void CTieTuDlg::OnAutomaticPicture()
 void CTieTuDlg::OnChoosePicture()
 {
     std::string name;
-    if (sys::ChooseOpenFile(kPictureFilter, program::ProgramPath(program::names::kStickerDir), name, m_hWnd, false))
+    if (ChoosePictureInFolder(m_hWnd, kPictureFilter, program::names::kStickerDir, name))
         SetItemText(IDC_STICKER_PICTURE, name);
 }
 

@@ -1,11 +1,11 @@
 #include "editor/TuBiaoDlg.h"
 
+#include "editor/pagekit/PictureChoice.h"
 #include "program/Caption.h"
 #include "program/ProgramFiles.h"
 #include "framework/CheckBox.h"
 #include "framework/ComboBox.h"
 #include "framework/MessageBox.h"
-#include "system/FileDialogs.h"
 
 #include <iterator>
 
@@ -155,8 +155,7 @@ void CTuBiaoDlg::OnRandomPicture()
 void CTuBiaoDlg::OnChoosePicture()
 {
     std::string name;
-    if (!sys::ChooseOpenFile(kPictureFilter, program::ProgramPath(program::names::kIconEffectDir), name, m_hWnd,
-                             false))
+    if (!editor::ChoosePictureInFolder(m_hWnd, kPictureFilter, program::names::kIconEffectDir, name))
         return;
     SetItemText(IDC_ICONS_PICTURE, name);
 }

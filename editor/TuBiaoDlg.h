@@ -46,6 +46,8 @@ private:
     bool RefuseTakenName(const std::string& name, int listId) const;
     // A sync directory name that is no plain directory name is refused with a message.
     bool RefuseUnusableName(const std::string& name) const;
+    // After a capture: the count of icons in `done` (a format with %d), or a warning for none.
+    void SayRecorded(const char* done, int count) const;
     // After a new item: `checkId` ticked (the enable rules follow the handler).
     void SwitchOn(int checkId);
 

@@ -37,9 +37,10 @@ bool CTuBiaoDlg::RefuseUnusableName(const std::string& name) const
 void CTuBiaoDlg::OnNewSyncDirectory()
 {
     std::string name = ProposeName(m_partitionName, fw::ComboBox(m_hWnd, IDC_ICONS_SYNC_DIRECTORY).Items());
-    if (editor::AskForName(m_hWnd, editor::kNewSyncDirectoryName, name) != IDOK)
-        return;
-    if (RefuseUnusableName(name) || RefuseTakenName(name, IDC_ICONS_SYNC_DIRECTORY))
+    const auto refuse = [this](const std::string& typed) {
+        return RefuseUnusableName(typed) || RefuseTakenName(typed, IDC_ICONS_SYNC_DIRECTORY);
+    };
+    if (editor::AskForName(m_hWnd, editor::kNewSyncDirectoryName, name, refuse) != IDOK)
         return;
     if (!AddSyncDirectory(name, *m_syncDirectories)) {
         Say(kCreateFailed, MB_ICONERROR);

@@ -13,7 +13,7 @@ const PositionControls kPosition = {IDC_WEATHER_X, IDC_WEATHER_X_MODE, IDC_WEATH
 // The main weather icon's side: "-右" is the left.
 const char kIconLeft[] = "-右";
 const char kIconRight[] = "右";
-const TemplateTexts kTemplateTexts = {kNewWeatherTemplateName, "天气模版删除成功！"};
+const TemplateTexts kTemplateTexts = {kNewWeatherTemplateName, "确定要删除天气模版“%s”吗？", "天气模版删除成功！"};
 
 // Each stored line goes to the debugger too.
 void StoreLines(const std::string& editText, std::vector<storage::TemplateLine>& lines)

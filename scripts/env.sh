@@ -37,10 +37,29 @@ start_wineserver() {
   wine wineboot </dev/null >/dev/null 2>&1 || true
 }
 
+# Points WINEPREFIX at a copy of the project's prefix whose display setting is DPI
+# (build/wineprefix-dpiN, made once and again after Wine updated the prefix), so that what
+# runs there has a wineserver and a DPI of its own and the shared prefix keeps 96.
+use_dpi_prefix() {
+  local dpi=$1 shared=$WINEPREFIX copy="$BUILD/wineprefix-dpi$1"
+  (
+    flock 9
+    if [ ! -f "$copy/.dpi-ready" ] || [ "$shared/.update-timestamp" -nt "$copy/.dpi-ready" ]; then
+      rm -rf "$copy"
+      cp -a "$shared" "$copy"
+      WINEPREFIX=$copy wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+        </dev/null >/dev/null 2>&1
+      WINEPREFIX=$copy wineserver -w
+      touch "$copy/.dpi-ready"
+    fi
+  ) 9>"$BUILD/wineprefix-dpi$dpi.lock"
+  export WINEPREFIX=$copy
+}
+
 stop_started() {
   # Wine's service processes of the run (winedevice, explorer) outlive their server;
   # ending the project's own prefix ends them, and nothing of any other prefix.
-  if [ -n "${WINESERVER_PID:-}" ] && [ "$WINEPREFIX" = "$BUILD/wineprefix" ]; then
+  if [ -n "${WINESERVER_PID:-}" ] && case "$WINEPREFIX" in "$BUILD/wineprefix" | "$BUILD"/wineprefix-dpi*) true ;; *) false ;; esac; then
     wineserver -k 2>/dev/null || true
   fi
   if [ -n "${WINESERVER_PID:-}" ]; then kill "$WINESERVER_PID" 2>/dev/null || true; fi

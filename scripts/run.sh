@@ -34,4 +34,5 @@ for _ in $(seq 1 100); do
 done
 sleep 1.5
 import -window root "$SHOT"
-echo "The program is running on the virtual display $DISPLAY; screenshot: $SHOT"
+# The trap ends the program and the display with the script.
+echo "The program ran on the virtual display $DISPLAY and has been stopped; screenshot: $SHOT"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Saves screenshots of the main window, the partition editor and the configuration window
 # as a person sees them, on a virtual display of their own, into docs/screenshots/ (the
-# README shows them).
+# README shows them). `scripts/screenshots.sh 144` takes them at 144 DPI, in a copy of the
+# prefix of its own, as NAME-144.png (the palette, whose geometry is fixed, only at 96).
 # The program runs in a scratch program directory with a small sample desk.ini.
 # The open colour palette is shot beside a colour edit and its button in a window of the
 # picker host tool (tools/picker_host), with the pointer over a cell.
@@ -13,6 +14,12 @@ source "$HERE/env.sh"
 # shellcheck source=local-update.sh
 source "$HERE/local-update.sh"
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+DPI=${1:-96}
+SUFFIX=""
+if [ "$DPI" != 96 ]; then
+  use_dpi_prefix "$DPI"
+  SUFFIX="-$DPI"
+fi
 OUT=$ROOT/docs/screenshots
 DRIVER=$BUILD/bin/tools/ui_driver.exe
 WORK=$(mktemp -d)
@@ -129,8 +136,9 @@ shoot() { # caption file
   local id
   id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1)
   sleep 1
-  import -window "$id" -strip "$OUT/$2"
-  echo "saved $OUT/$2"
+  local file="${2%.png}$SUFFIX.png"
+  import -window "$id" -strip "$OUT/$file"
+  echo "saved $OUT/$file"
 }
 
 mkdir -p "$OUT"
@@ -151,8 +159,7 @@ shoot "增加分区" partition-editor.png
 drive click "$EDITOR" 2 >/dev/null
 drive wait-gone "$EDITOR" >/dev/null
 
-# The configuration window, as "配置分区" opens it on the first partition, on each page
-# built so far.
+# The configuration window, as "配置分区" opens it on the first partition, on each page.
 drive select-row "$MAIN" 1006 0 >/dev/null
 drive command "$MAIN" 32783 >/dev/null
 CONFIG=$(drive wait-window "当前配置分区：游戏区" | field 2)
@@ -169,6 +176,10 @@ drive wait-window "澜岳桌面 - 配置程序" >/dev/null
 drive close "$MAIN" >/dev/null
 wait "$APP_PID" || true
 APP_PID=""
+
+if [ "$DPI" != 96 ]; then
+  exit 0
+fi
 
 # The palette, opened by a click on the colour button, the pointer over the cell in column
 # 9, row 4; the shot spans the host window and the palette below it.

@@ -83,6 +83,9 @@ struct StickerSettings {
     std::string endDate = "2030年12月12日";
 };
 
+// The sticker's picture as desk.ini keeps it: "自动" for an automatic picture, else its name.
+std::string StickerPictureValue(const StickerSettings& sticker);
+
 struct IllustrationSettings {
     bool enabled = true;
     // "<picture>_<x>_<y>" entries joined by '|'.

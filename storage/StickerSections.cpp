@@ -17,6 +17,11 @@ const char* const kAutoPicture = "自动";
 
 } // namespace
 
+std::string StickerPictureValue(const StickerSettings& sticker)
+{
+    return sticker.autoPicture ? std::string(kAutoPicture) : sticker.picture;
+}
+
 void ReadStickerSections(const ini::IniDocument& doc, const std::string& partition, StickerSettings& sticker,
                          IllustrationSettings& illustration)
 {
@@ -39,7 +44,7 @@ void WriteStickerSections(ini::IniDocument& doc, const std::string& partition, c
     const std::string s = SectionName(kStickerSection, partition);
     doc.Set(s, kEnabledKey, SwitchText(sticker.enabled));
     doc.Set(s, kPositionKey, PositionText(sticker.position));
-    doc.Set(s, kPictureKey, sticker.autoPicture ? std::string(kAutoPicture) : sticker.picture);
+    doc.Set(s, kPictureKey, StickerPictureValue(sticker));
     doc.Set(s, kStartDateKey, sticker.startDate);
     doc.Set(s, kEndDateKey, sticker.endDate);
 

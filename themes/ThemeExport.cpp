@@ -15,7 +15,7 @@ namespace themes {
 
 namespace {
 
-const char kExported[] = "主题包导出成功！";
+const std::string kExported = "主题包导出成功！\r\n";
 
 bool EndsWithExtension(const std::string& name)
 {
@@ -52,22 +52,29 @@ bool WritePackage(ThemeHost& host, const storage::DesktopConfig& partition, cons
     return written;
 }
 
-ExportResult ChooseAndWritePackage(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition)
+ExportResult ChooseAndWritePackage(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition,
+                                   std::string* written)
 {
     std::string target;
     if (!sys::ChooseSaveFile(kPackageFilter, program::ProgramPath(program::names::kThemeDir), target, owner))
         return ExportResult::kCancelled;
     if (!EndsWithExtension(target))
         target += kPackageExtension;
-    return WritePackage(host, partition, target) ? ExportResult::kDone : ExportResult::kFailed;
+    if (!WritePackage(host, partition, target))
+        return ExportResult::kFailed;
+    if (written)
+        *written = target;
+    return ExportResult::kDone;
 }
 
+// The message names the file, which the save dialog may have given an extension.
 void ExportTheme(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition)
 {
-    const ExportResult result = ChooseAndWritePackage(owner, host, partition);
+    std::string written;
+    const ExportResult result = ChooseAndWritePackage(owner, host, partition, &written);
     if (result != ExportResult::kCancelled)
-        fw::ShowMessageBox(owner, result == ExportResult::kDone ? kExported : kExportFailed, kExportCaption,
-                           MB_OK | MB_ICONWARNING);
+        fw::ShowMessageBox(owner, result == ExportResult::kDone ? kExported + written : std::string(kExportFailed),
+                           kExportCaption, MB_OK | MB_ICONWARNING);
 }
 
 } // namespace themes

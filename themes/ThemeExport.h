@@ -18,10 +18,11 @@ enum class ExportResult { kCancelled, kDone, kFailed };
 bool WritePackage(ThemeHost& host, const storage::DesktopConfig& partition, const std::string& target);
 
 // The save dialog owned by `owner` (".lyp" added when the name lacks it), then
-// WritePackage.
-ExportResult ChooseAndWritePackage(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition);
+// WritePackage; `written` receives the package's path when it is done.
+ExportResult ChooseAndWritePackage(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition,
+                                   std::string* written = nullptr);
 
-// The button: ChooseAndWritePackage and its result message.
+// The button: ChooseAndWritePackage and its result message, which names the package.
 void ExportTheme(HWND owner, ThemeHost& host, const storage::DesktopConfig& partition);
 
 } // namespace themes

@@ -7,7 +7,7 @@
 #include "framework/MessageBox.h"
 #include "framework/Text.h"
 #include "system/FileDialogs.h"
-#include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 #include "themes/ImportMessage.h"
 #include "themes/ThemeExport.h"
 #include "themes/ThemeTexts.h"
@@ -117,7 +117,7 @@ void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, s
     if (!closing.empty())
         fw::ShowMessageBox(owner, closing, program::kCaption, MB_OK | MB_ICONEXCLAMATION);
     if (Ask(owner, kAskTestRun) == IDYES)
-        runtime::StartRunDesk(owner, partition.name);
+        runtime::StartSaidRun(owner, partition.name);
 }
 
 } // namespace themes

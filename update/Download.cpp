@@ -127,15 +127,23 @@ std::optional<std::string> Resolve(const std::string& address, const std::string
 }
 
 struct Answer {
-    bool whole = false; // a 200 answer with all of its body
+    bool whole = false;    // a 200 answer with all of its body
+    bool tooLarge = false; // a 200 answer whose body is longer than allowed
     std::string body;
 };
+
+Answer TooLarge()
+{
+    Answer answer;
+    answer.tooLarge = true;
+    return answer;
+}
 
 Answer ReadBody(HINTERNET request, const Deadline& deadline, size_t maxBytes)
 {
     const std::optional<DWORD> length = NumberHeader(request, HTTP_QUERY_CONTENT_LENGTH);
     if (length && *length > maxBytes)
-        return {};
+        return TooLarge();
     Answer answer;
     char piece[kPieceSize];
     // Only what has arrived is read: a read of a whole piece would wait for all of its
@@ -151,7 +159,7 @@ Answer ReadBody(HINTERNET request, const Deadline& deadline, size_t maxBytes)
             break;
         answer.body.append(piece, read);
         if (answer.body.size() > maxBytes)
-            return {};
+            return TooLarge();
     }
     answer.whole = !length || answer.body.size() == *length;
     return answer;
@@ -238,8 +246,11 @@ DownloadResult DownloadToFile(const std::string& address, const std::string& pat
         return DownloadResult::kFailed;
     }
     std::unique_lock<std::mutex> lock(job->mutex);
-    if (!job->done.wait_for(lock, std::chrono::milliseconds(deadline.Remaining()), [&] { return job->finished; }) ||
-        !job->answer.whole)
+    if (!job->done.wait_for(lock, std::chrono::milliseconds(deadline.Remaining()), [&] { return job->finished; }))
+        return DownloadResult::kFailed;
+    if (job->answer.tooLarge)
+        return DownloadResult::kTooLarge;
+    if (!job->answer.whole)
         return DownloadResult::kFailed;
     return SaveBody(path, job->answer.body) ? DownloadResult::kSaved : DownloadResult::kNotSaved;
 }

@@ -32,6 +32,7 @@ enum class DownloadResult {
     kFailed,   // no whole 200 answer before the deadline: no network, no server, no answer,
                // an error status, too many redirects, a body shorter than its length
     kNotSaved, // the answer came, but the file could not be written
+    kTooLarge, // a 200 answer whose body is longer than the limit: the server sends something else
 };
 
 // A GET of `address` (http or https) with the system's proxy configuration, that neither
@@ -39,7 +40,8 @@ enum class DownloadResult {
 // redirects. Only a 200 answer received whole (as long as its Content-Length, when the
 // server gives one) counts; its body then replaces the file at `path`, which is left alone
 // otherwise. Everything, redirects and reads included, ends by `deadline`. A body longer
-// than `maxBytes` fails as it grows past it, and is not kept in memory.
+// than `maxBytes` (by its Content-Length or as it grows past it) is kTooLarge, and is not
+// kept in memory.
 DownloadResult DownloadToFile(const std::string& address, const std::string& path, const Deadline& deadline,
                               size_t maxBytes = kMaxInformationBytes);
 

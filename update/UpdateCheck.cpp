@@ -14,6 +14,7 @@ PendingCheck::PendingCheck(std::vector<std::string> watchedFiles)
         const FetchedInfo fetched = FetchUpdateInfo(watchedFiles);
         Outcome outcome;
         outcome.fetchFailed = fetched.failed;
+        outcome.infoTooLarge = fetched.tooLarge;
         if (fetched.files.size() != watchedFiles.size())
             return outcome;
         for (size_t i = 0; i < watchedFiles.size(); ++i) {
@@ -34,7 +35,7 @@ FilesToRenew PendingCheck::Result()
 {
     Outcome outcome = outcome_.get();
     if (outcome.fetchFailed)
-        ReportFetchFailure();
+        ReportFetchFailure(outcome.infoTooLarge);
     return std::move(outcome.renew);
 }
 

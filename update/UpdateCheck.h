@@ -29,6 +29,7 @@ public:
 private:
     struct Outcome {
         bool fetchFailed = false;
+        bool infoTooLarge = false;
         FilesToRenew renew;
     };
     std::future<Outcome> outcome_;

@@ -14,6 +14,8 @@ namespace update {
 namespace {
 
 constexpr char kNetworkError[] = "网络链接错误！";
+// The server answered, with something far larger than update information.
+constexpr char kInfoTooLarge[] = "更新信息过大（超过1MB），服务器返回的不是更新信息！";
 
 } // namespace
 
@@ -27,7 +29,8 @@ FetchedInfo FetchUpdateInfo(const std::vector<std::string>& watchedFiles)
     const std::string infoPath = program::ProgramPath(program::names::kUpdateIni);
     const DownloadResult download = DownloadToFile(address, infoPath, deadline);
     FetchedInfo fetched;
-    fetched.failed = download == DownloadResult::kFailed;
+    fetched.failed = download == DownloadResult::kFailed || download == DownloadResult::kTooLarge;
+    fetched.tooLarge = download == DownloadResult::kTooLarge;
     if (download != DownloadResult::kSaved)
         return fetched;
 
@@ -37,9 +40,9 @@ FetchedInfo FetchUpdateInfo(const std::vector<std::string>& watchedFiles)
     return fetched;
 }
 
-void ReportFetchFailure()
+void ReportFetchFailure(bool tooLarge)
 {
-    fw::ShowMessageBox(nullptr, kNetworkError, program::kUpdateCaption, MB_OK);
+    fw::ShowMessageBox(nullptr, tooLarge ? kInfoTooLarge : kNetworkError, program::kUpdateCaption, MB_OK);
 }
 
 } // namespace update

@@ -20,6 +20,8 @@ struct PublishedFile {
 struct FetchedInfo {
     // No whole answer came within 10 s of the start: the operator is to be told.
     bool failed = false;
+    // ... because the answer was far larger than update information.
+    bool tooLarge = false;
     // One entry per watched file, in the same order, or none when the information could
     // not be fetched or not be saved.
     std::vector<PublishedFile> files;
@@ -29,6 +31,6 @@ struct FetchedInfo {
 FetchedInfo FetchUpdateInfo(const std::vector<std::string>& watchedFiles);
 
 // The message box of a failed fetch. Start-up has no main window yet, so it has no owner.
-void ReportFetchFailure();
+void ReportFetchFailure(bool tooLarge);
 
 } // namespace update

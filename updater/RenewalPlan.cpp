@@ -3,16 +3,27 @@
 #include "program/ProgramFiles.h"
 #include "update/UpdateInfoKeys.h"
 
+#include <algorithm>
+
 namespace updater {
 
 namespace keys = update::keys;
 
-bool PlanRenewal(const ini::IniDocument& updateInfo, const std::vector<std::string>& addresses,
-                 std::vector<FileToRenew>& files, std::string& refused)
+PlanResult PlanRenewal(const ini::IniDocument& updateInfo, const std::vector<std::string>& addresses,
+                       std::vector<FileToRenew>& files, std::string& refused)
 {
-    std::vector<std::string> unclaimed = program::ProductFiles();
+    const std::vector<std::string> products = program::ProductFiles();
+    std::vector<std::string> unclaimed = products;
     files.clear();
     for (const std::string& address : addresses) {
+        const auto publishing = std::count_if(products.begin(), products.end(), [&](const std::string& product) {
+            return updateInfo.Get(product, keys::kUrl) == address;
+        });
+        if (publishing > 1) {
+            files.clear();
+            refused = address;
+            return PlanResult::kShared;
+        }
         auto product = unclaimed.begin();
         while (product != unclaimed.end() && updateInfo.Get(*product, keys::kUrl) != address)
             ++product;
@@ -25,11 +36,11 @@ bool PlanRenewal(const ini::IniDocument& updateInfo, const std::vector<std::stri
         if (file.name.empty() || (file.sha256.empty() && file.md5.empty())) {
             files.clear();
             refused = address;
-            return false;
+            return PlanResult::kRefused;
         }
         files.push_back(file);
     }
-    return true;
+    return PlanResult::kPlanned;
 }
 
 } // namespace updater

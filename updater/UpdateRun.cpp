@@ -83,8 +83,14 @@ UpdateResult RunUpdate(const std::string& programDir, const std::vector<std::str
 
     std::vector<FileToRenew> files;
     std::string refused;
-    if (!PlanRenewal(ini::LoadIniFile(programDir + program::names::kUpdateIni), addresses, files, refused))
+    switch (PlanRenewal(ini::LoadIniFile(programDir + program::names::kUpdateIni), addresses, files, refused)) {
+    case PlanResult::kPlanned:
+        break;
+    case PlanResult::kRefused:
         return Report(UpdateResult::kNotUpdated, text::Format(texts::kInvalidAddress, refused.c_str()));
+    case PlanResult::kShared:
+        return Report(UpdateResult::kNotUpdated, text::Format(texts::kSharedAddress, refused.c_str()));
+    }
 
     std::string failed;
     switch (DownloadAll(programDir, files, failed)) {

@@ -20,7 +20,9 @@ BOOL CDlgCaption::OnInitDialog()
     SetText(m_title);
     SetItemText(IDC_NAME_PROMPT, m_prompt);
     SetItemText(IDC_NAME_TEXT, m_name);
-    SetFocus(GetDlgItem(IDC_NAME_TEXT));
+    HWND edit = GetDlgItem(IDC_NAME_TEXT);
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 0, -1);
     // FALSE: the focus is in the edit already.
     return FALSE;
 }
@@ -35,6 +37,19 @@ INT_PTR AskForName(HWND owner, const NameQuestion& question, std::string& name)
 {
     CDlgCaption dialog(question.title, question.prompt, name);
     return dialog.DoModal(owner) == IDOK ? IDOK : IDCANCEL;
+}
+
+INT_PTR AskForName(HWND owner, const NameQuestion& question, std::string& name, const NameRefusal& refuse)
+{
+    std::string typed = name;
+    for (;;) {
+        if (AskForName(owner, question, typed) != IDOK)
+            return IDCANCEL;
+        if (!refuse(typed)) {
+            name = typed;
+            return IDOK;
+        }
+    }
 }
 
 } // namespace editor

@@ -5,6 +5,7 @@
 // is not checked here (an empty name is returned too): the callers check it.
 #include "framework/Dialog.h"
 
+#include <functional>
 #include <string>
 
 namespace editor {
@@ -38,5 +39,13 @@ private:
 // Asks for a name, owned by `owner`'s window: IDOK with the typed text in `name`, or
 // IDCANCEL ("取消", Escape, the close box) with `name` unchanged.
 INT_PTR AskForName(HWND owner, const NameQuestion& question, std::string& name);
+
+// Says why a typed name cannot be taken and returns true, or returns false for a name
+// that can.
+using NameRefusal = std::function<bool(const std::string& name)>;
+
+// As above, asked again with the refused text (selected, to type over or mend) until
+// `refuse` takes the name or the operator cancels: a refused name is never lost.
+INT_PTR AskForName(HWND owner, const NameQuestion& question, std::string& name, const NameRefusal& refuse);
 
 } // namespace editor

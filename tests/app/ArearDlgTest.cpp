@@ -104,7 +104,7 @@ protected:
             boxes_.push_back({r.owner, r.text, r.caption, r.type});
             if (onBox_)
                 onBox_();
-            return IDOK;
+            return (r.type & MB_TYPEMASK) == MB_YESNO ? questionAnswer_ : IDOK;
         });
         WriteThreePartitions();
     }
@@ -198,6 +198,8 @@ protected:
         EXPECT_EQ(names, Names(settings_));
     }
 
+    // The answer to a yes/no question.
+    int questionAnswer_ = IDYES;
     ScratchDir scratch_;
     std::string deskIni_;
     std::string initialBytes_;
@@ -402,6 +404,41 @@ TEST_F(ArearDlgTest, RangeAcrossAByteBoundaryIsAccepted)
     EXPECT_EQ(std::string(kThreePartitions) + "|<9.255.255.255-10.0.0.0>新区", TableValue());
 }
 
+// A range that shares addresses with another partition's is warned of, naming it: 是
+// saves it all the same (a range carved out of another), 否 returns to the editor.
+TEST_F(ArearDlgTest, AnOverlappingRangeIsWarnedOfNamingTheOtherPartition)
+{
+    const char kAsk[] = "该地址段与分区“ABC”的地址段重叠，客户机将取排在前面的分区。\r\n是否仍然保存？";
+    const auto overlapping = [](HWND d) {
+        SetName(d, "新区");
+        SetAddress(d, IDC_EDITOR_START_IP, 10, 0, 0, 9);
+        SetAddress(d, IDC_EDITOR_END_IP, 10, 0, 0, 20);
+    };
+    questionAnswer_ = IDNO;
+    EXPECT_EQ(IDCANCEL, Run(app::CArearDlg::kAdd, -1, overlapping));
+    ASSERT_EQ(1u, boxes_.size());
+    EXPECT_EQ(kAsk, boxes_[0].text);
+    EXPECT_EQ(static_cast<UINT>(MB_YESNO | MB_ICONWARNING), boxes_[0].type);
+    ExpectNothingChanged({"默认区域", "游戏区", "ABC"});
+
+    boxes_.clear();
+    questionAnswer_ = IDYES;
+    EXPECT_EQ(IDOK, Run(app::CArearDlg::kAdd, -1, overlapping));
+    ASSERT_EQ(2u, boxes_.size());
+    EXPECT_EQ(kAsk, boxes_[0].text);
+    EXPECT_EQ("添加新分区操作成功！", boxes_[1].text);
+    EXPECT_EQ(std::string(kThreePartitions) + "|<10.0.0.9-10.0.0.20>新区", TableValue());
+
+    // Next to a range, and a partition modified within its own range, ask nothing.
+    boxes_.clear();
+    EXPECT_EQ(IDOK, Run(app::CArearDlg::kModify, 2, [](HWND d) {
+                  SetAddress(d, IDC_EDITOR_START_IP, 10, 0, 0, 1);
+                  SetAddress(d, IDC_EDITOR_END_IP, 10, 0, 0, 8);
+              }));
+    ASSERT_EQ(1u, boxes_.size());
+    EXPECT_EQ("修改分区操作成功！", boxes_[0].text);
+}
+
 // Trail bytes that equal a delimiter are part of a character, and blanks the file keeps
 // stay; the name reads back as stored.
 TEST_F(ArearDlgTest, NameIsStoredAsTheFileGivesItBack)
@@ -443,7 +480,7 @@ TEST_F(ArearDlgTest, ModifyKeepsItsOwnNameOrTakesAFreeOne)
     };
     const Case cases[] = {
         {1, "游戏区", "开|<0.0.0.0-0.0.0.0>默认区域|<192.168.1.1-192.168.1.99>游戏区|<10.0.0.1-10.0.0.9>ABC"},
-        {2, "abc", "开|<0.0.0.0-0.0.0.0>默认区域|<192.168.1.1-192.168.1.80>游戏区|<10.0.0.1-192.168.1.99>abc"},
+        {2, "abc", "开|<0.0.0.0-0.0.0.0>默认区域|<192.168.1.1-192.168.1.80>游戏区|<10.0.0.1-10.0.0.99>abc"},
         {1, "新游戏区", "开|<0.0.0.0-0.0.0.0>默认区域|<192.168.1.1-192.168.1.99>新游戏区|<10.0.0.1-10.0.0.9>ABC"},
     };
     for (const Case& c : cases) {
@@ -452,7 +489,10 @@ TEST_F(ArearDlgTest, ModifyKeepsItsOwnNameOrTakesAFreeOne)
         const std::string display = DisplaySections(*settings_.table.partitions[c.index]);
         EXPECT_EQ(IDOK, Run(app::CArearDlg::kModify, c.index, [&](HWND d) {
                       SetName(d, c.name);
-                      SetAddress(d, IDC_EDITOR_END_IP, 192, 168, 1, 99);
+                      if (c.index == 1)
+                          SetAddress(d, IDC_EDITOR_END_IP, 192, 168, 1, 99);
+                      else
+                          SetAddress(d, IDC_EDITOR_END_IP, 10, 0, 0, 99);
                   }));
         ExpectOneBox("修改分区操作成功！", MB_ICONEXCLAMATION);
         ASSERT_EQ(3u, settings_.table.partitions.size());

@@ -87,6 +87,55 @@ LRESULT CALLBACK RecordRelays(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     return CallWindowProcA(g_tooltipProc, hwnd, message, wParam, lParam);
 }
 
+// The text the tooltip asks the window for, as it does before it shows.
+std::string TooltipText(HWND window, HWND list)
+{
+    NMTTDISPINFOA info = {};
+    info.hdr = {g_tooltip, reinterpret_cast<UINT_PTR>(list), static_cast<UINT>(TTN_GETDISPINFOA)};
+    SendMessageA(window, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    return info.lpszText ? info.lpszText : "";
+}
+
+// Over a cell whose text the column cuts, the tooltip shows that row in full; over any
+// other cell, the hint.
+TEST_F(MainWindowTest, ListTooltipShowsARowWhoseCellIsCutInFull)
+{
+    WriteDeskIni("[分区配置]\r\n智能分区=开|<192.168.100.200-192.168.100.254>二楼东侧包厢加长名称分区"
+                 "|<10.0.0.1-10.0.0.9>短\r\n");
+    RunMainWindow([&](MainWindow& w) {
+        g_tooltip = nullptr;
+        EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(w.hwnd));
+        ASSERT_NE(nullptr, g_tooltip);
+        HWND list = w.Item(IDC_MAIN_PARTITIONS);
+        auto pointAt = [&](int row, int column) {
+            RECT cell = {};
+            cell.top = column;
+            cell.left = LVIR_LABEL;
+            SendMessageA(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+            POINT at = {cell.left + 3, (cell.top + cell.bottom) / 2};
+            ClientToScreen(list, &at);
+            SetCursorPos(at.x, at.y);
+            // The pointer moves through the display server.
+            for (int i = 0; i < 100; ++i) {
+                POINT now;
+                GetCursorPos(&now);
+                if (now.x == at.x && now.y == at.y)
+                    break;
+                Sleep(10);
+            }
+        };
+        pointAt(0, 0);
+        EXPECT_EQ("分区名：二楼东侧包厢加长名称分区\r\nIP段：192.168.100.200 - 192.168.100.254\r\n备注：未说明",
+                  TooltipText(w.hwnd, list));
+        const std::string hint = "这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！";
+        for (int column : {0, 1, 2, 4}) {
+            SCOPED_TRACE(column);
+            pointAt(1, column);
+            EXPECT_EQ(hint, TooltipText(w.hwnd, list));
+        }
+    });
+}
+
 TEST_F(MainWindowTest, ListTooltipShowsItsHintAfter200MsAndFollowsTheMouse)
 {
     HWND list = nullptr;
@@ -98,12 +147,11 @@ TEST_F(MainWindowTest, ListTooltipShowsItsHintAfter200MsAndFollowsTheMouse)
             list = w.Item(IDC_MAIN_PARTITIONS);
 
             ASSERT_EQ(1, SendMessageA(g_tooltip, TTM_GETTOOLCOUNT, 0, 0));
-            char text[256] = "";
             TOOLINFOA tool = {};
             tool.cbSize = sizeof tool;
-            tool.lpszText = text;
             ASSERT_TRUE(SendMessageA(g_tooltip, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)));
-            EXPECT_STREQ("这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！", text);
+            SetCursorPos(0, 0);
+            EXPECT_EQ("这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！", TooltipText(w.hwnd, list));
             EXPECT_TRUE(tool.uFlags & TTF_IDISHWND);
             EXPECT_EQ(reinterpret_cast<UINT_PTR>(list), tool.uId);
             EXPECT_EQ(200, SendMessageA(g_tooltip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));

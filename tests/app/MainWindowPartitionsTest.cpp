@@ -70,6 +70,14 @@ TEST_F(MainWindowTest, CommandsRefuseOrDoNothingWhenTheirGuardFails)
         {"delete of the only partition", kOnePartitionSwitchOn, 0, command(IDM_PARTITION_DELETE), kLastPartition},
         {"modify without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_MODIFY), nullptr},
         {"delete without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_DELETE), nullptr},
+        // The row last touched is no longer shown selected: nothing names it.
+        {"delete after the selection went", TwoPartitions(true), 1,
+         [](const MainWindow& w) {
+             ListView_SetItemState(w.Item(IDC_MAIN_PARTITIONS), -1, 0, LVIS_SELECTED);
+             w.Command(IDM_PARTITION_DELETE);
+         },
+         nullptr},
+
         {"apply without a current partition", TwoPartitions(false), -1, command(IDM_PARTITION_APPLY), nullptr},
         {"configure without a current partition", TwoPartitions(true), -1, command(IDM_PARTITION_CONFIGURE),
          nullptr},
@@ -196,7 +204,7 @@ TEST_F(MainWindowTest, DeleteAsksAndRewritesTheFileWithoutThePartition)
             answers_ = {IDNO};
             w.Command(IDM_PARTITION_DELETE);
             ASSERT_EQ(1u, boxes_.size());
-            ExpectBox(boxes_[0], w.hwnd, kAskDelete, MB_YESNO | MB_ICONEXCLAMATION);
+            ExpectBox(boxes_[0], w.hwnd, kAskDelete, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
             EXPECT_EQ(before, DeskIniBytes());
             EXPECT_EQ(2u, w.Rows().size());
 
@@ -238,8 +246,10 @@ TEST_F(MainWindowTest, ApplyAsksWithTheNameAndStartsTheTestRun)
 struct PopupMenuSeen {
     bool shown = false;
     std::vector<std::pair<std::string, UINT>> items;
+    std::vector<UINT> greyed; // the ids of the items that cannot be chosen
     RECT window = {};
     UINT pick = 0; // position of the item to choose
+    HWND owner = nullptr; // the window the menu belongs to
 };
 PopupMenuSeen* g_popup = nullptr;
 
@@ -257,14 +267,20 @@ void CALLBACK InspectPopupMenu(HWND, UINT, UINT_PTR timer, DWORD)
         char text[128] = "";
         GetMenuStringA(menu, i, text, sizeof text, MF_BYPOSITION);
         seen.items.emplace_back(text, GetMenuItemID(menu, i));
+        if (GetMenuState(menu, i, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))
+            seen.greyed.push_back(GetMenuItemID(menu, i));
     }
-    HWND owner = GetForegroundWindow();
-    for (UINT i = 0; i <= seen.pick; ++i)
-        PostMessageA(owner, WM_KEYDOWN, VK_DOWN, 0);
-    PostMessageA(owner, WM_KEYDOWN, VK_RETURN, 0);
+    // The item is chosen as a click on it would: the menu closes and its command goes to
+    // the window. A greyed item cannot be chosen.
+    EndMenu();
+    const UINT id = seen.items.at(seen.pick).second;
+    if (std::find(seen.greyed.begin(), seen.greyed.end(), id) == seen.greyed.end())
+        PostMessageA(seen.owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-TEST_F(MainWindowTest, RightClickBelowTheRowsOpensTheMenuAtTheCursorForTheCurrentRow)
+// Below the rows there is no row to delete: the menu greys 删除分区, and the commands
+// act on the row shown selected only.
+TEST_F(MainWindowTest, RightClickBelowTheRowsOpensTheMenuAtTheCursorWithoutDelete)
 {
     WriteDeskIni(TwoPartitions(false));
     RunMainWindow([&](MainWindow& w) {
@@ -278,6 +294,7 @@ TEST_F(MainWindowTest, RightClickBelowTheRowsOpensTheMenuAtTheCursorForTheCurren
 
         PopupMenuSeen seen;
         seen.pick = 4; // "应该此配置到本机上(仅当前有效)!"
+        seen.owner = w.hwnd;
         g_popup = &seen;
         SetTimer(nullptr, 0, 20, &InspectPopupMenu);
         // The list follows the button until it comes up, then reports the click.
@@ -295,12 +312,86 @@ TEST_F(MainWindowTest, RightClickBelowTheRowsOpensTheMenuAtTheCursorForTheCurren
             {"应该此配置到本机上(仅当前有效)!", IDM_PARTITION_APPLY},
         };
         EXPECT_EQ(items, seen.items);
+        EXPECT_EQ(seen.greyed, std::vector<UINT>{IDM_PARTITION_DELETE});
         EXPECT_EQ(cursor.x, seen.window.left);
         EXPECT_EQ(cursor.y, seen.window.top);
-        ASSERT_EQ(1u, boxes_.size()) << "the chosen command did not ask";
-        ExpectBox(boxes_[0], w.hwnd, "立即应用[普通区]的相关配置到本机上？\r\n亲，仅测试有效！",
-                  MB_YESNO | MB_ICONQUESTION);
+        // The click took the selection away: no row is shown selected, so none is applied.
+        EXPECT_EQ(-1, ListView_GetNextItem(list, -1, LVNI_SELECTED));
+        EXPECT_TRUE(boxes_.empty()) << "a command acted on a row not shown selected";
     });
+}
+
+// The list taking the focus marks a row with it, so that the focus shows and the arrow
+// keys start from somewhere: the selected row, else the first.
+TEST_F(MainWindowTest, TheListShowsItsFocusOnARow)
+{
+    WriteDeskIni(TwoPartitions(true));
+    RunMainWindow([&](MainWindow& w) {
+        HWND list = w.Item(IDC_MAIN_PARTITIONS);
+        SetFocus(w.Item(IDC_MAIN_CITY));
+        SetFocus(list);
+        EXPECT_EQ(0, ListView_GetNextItem(list, -1, LVNI_FOCUSED));
+        EXPECT_EQ(-1, ListView_GetNextItem(list, -1, LVNI_SELECTED)) << "the focus selects nothing";
+    });
+}
+
+// Delete and the context-menu key on the list act on the row shown selected; with none,
+// Delete does nothing and the menu offers no delete.
+TEST_F(MainWindowTest, TheListsKeysActOnTheSelectedRow)
+{
+    // The key as the window's dialog loop meets it: through the loop's message filter.
+    auto key = [](const MainWindow& w, WPARAM vk) {
+        HWND list = w.Item(IDC_MAIN_PARTITIONS);
+        SetFocus(list);
+        MSG msg = {list, WM_KEYDOWN, vk, 0, 0, {}};
+        if (!CallMsgFilterA(&msg, MSGF_DIALOGBOX)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    };
+    WriteDeskIni(TwoPartitions(true));
+    RunMainWindow({[&](MainWindow& w) { key(w, VK_DELETE); },
+                   [&](MainWindow& w) {
+                       EXPECT_TRUE(boxes_.empty()) << "no row is selected";
+                       EXPECT_EQ(2u, w.Rows().size());
+                       w.SelectRow(0);
+                       answers_ = {IDYES};
+                       key(w, VK_DELETE);
+                   },
+                   [&](MainWindow& w) {
+                       ASSERT_EQ(1u, boxes_.size());
+                       ExpectBox(boxes_[0], w.hwnd, kAskDelete, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+                       ASSERT_EQ(1u, w.Rows().size());
+                       EXPECT_EQ("普通区", w.Rows()[0][0]);
+                   }});
+
+    for (bool selected : {true, false}) {
+        SCOPED_TRACE(selected ? "a row selected" : "no row selected");
+        WriteDeskIni(TwoPartitions(false));
+        boxes_.clear();
+        PopupMenuSeen seen;
+        seen.pick = selected ? 4 : 1; // "应该此配置到本机上(仅当前有效)!", "删除分区"
+        RunMainWindow([&](MainWindow& w) {
+                           if (selected)
+                               w.SelectRow(1);
+                           seen.owner = w.hwnd;
+                           g_popup = &seen;
+                           SetTimer(nullptr, 0, 20, &InspectPopupMenu);
+                           key(w, VK_APPS);
+                           PumpMessages();
+                           g_popup = nullptr;
+                           ASSERT_TRUE(seen.shown);
+                           EXPECT_EQ(seen.greyed, selected ? std::vector<UINT>{}
+                                                           : std::vector<UINT>{IDM_PARTITION_DELETE});
+                           if (selected) {
+                               ASSERT_EQ(1u, boxes_.size());
+                               ExpectBox(boxes_[0], w.hwnd, "立即应用[普通区]的相关配置到本机上？\r\n亲，仅测试有效！",
+                                         MB_YESNO | MB_ICONQUESTION);
+                           } else {
+                               EXPECT_TRUE(boxes_.empty());
+                           }
+                       });
+    }
 }
 
 // The configuration window opens on the partition of a double click, of 配置分区 or of
@@ -341,7 +432,8 @@ TEST_F(MainWindowTest, ARowOpensItsConfigurationWindowWhileTheMainWindowHides)
                 return;
             titles.push_back(fw::WindowText(opened.m_hWnd));
             mainWindowHidden = !IsWindowVisible(mainWindow_);
-            PostMessageA(opened.m_hWnd, WM_CLOSE, 0, 0);
+            // Ended by the test, not by the operator's close, which may ask about edits.
+            EndDialog(opened.m_hWnd, IDCANCEL);
         };
         RunMainWindow({[&](MainWindow& w) {
                            if (c.row >= 0)

@@ -12,6 +12,8 @@ using main_window_tests::MainWindowTest;
 using main_window_tests::Row;
 
 const char kNotSaved[] = "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。";
+// The save writes desk.ini.new first: a folder of that name is the cause said.
+const char kNewFileBlocked[] = "配置设定未能保存！程序目录下的desk.ini.new是一个文件夹，请将它删除或改名后再保存。";
 const UINT kNotSavedType = MB_OK | MB_ICONERROR;
 const char kTwoPartitions[] =
     "[全局配置]\r\n天气城市=北京市\r\n网吧名称=旧名网吧\r\n主页地址=\r\n默认字体=微软雅黑\r\n"
@@ -23,12 +25,13 @@ TEST_F(MainWindowTest, UnwritableDeskIniIsSaidOnceAtStartUp)
         const char* what;
         std::string directory; // made where a file should be
         size_t rows;
+        const char* said;
     };
     const Case cases[] = {
         // Nothing can be read either: the window shows the defaults.
-        {"desk.ini is a directory", DeskIniPath(), 1},
+        {"desk.ini is a directory", DeskIniPath(), 1, kNotSaved},
         // The file is read, but its replacement cannot be written beside it.
-        {"desk.ini.new is a directory", DeskIniPath() + ".new", 2},
+        {"desk.ini.new is a directory", DeskIniPath() + ".new", 2, kNewFileBlocked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -39,7 +42,7 @@ TEST_F(MainWindowTest, UnwritableDeskIniIsSaidOnceAtStartUp)
         boxes_.clear();
         RunMainWindow([&](MainWindow& w) {
             ASSERT_EQ(1u, boxes_.size());
-            ExpectBox(boxes_[0], w.hwnd, kNotSaved, kNotSavedType);
+            ExpectBox(boxes_[0], w.hwnd, c.said, kNotSavedType);
             EXPECT_EQ(c.rows, w.Rows().size());
         });
         EXPECT_EQ(1u, boxes_.size());
@@ -62,13 +65,13 @@ TEST_F(MainWindowTest, FailedSavesAreSaidAndNeverReportedAsDone)
         answers_ = {IDYES}; // would start the test run, were the question asked
         w.Click(IDC_MAIN_SAVE);
         ASSERT_EQ(1u, boxes_.size());
-        ExpectBox(boxes_[0], w.hwnd, kNotSaved, kNotSavedType);
+        ExpectBox(boxes_[0], w.hwnd, kNewFileBlocked, kNotSavedType);
         answers_.clear();
 
         // The box goes back to what the file says.
         w.Click(IDC_MAIN_AUTO_PARTITION);
         ASSERT_EQ(2u, boxes_.size());
-        ExpectBox(boxes_[1], w.hwnd, kNotSaved, kNotSavedType);
+        ExpectBox(boxes_[1], w.hwnd, kNewFileBlocked, kNotSavedType);
         EXPECT_TRUE(w.AutoPartitionChecked());
 
         // The partition comes back with the file.
@@ -76,7 +79,7 @@ TEST_F(MainWindowTest, FailedSavesAreSaidAndNeverReportedAsDone)
         w.Command(IDM_PARTITION_DELETE);
         ASSERT_EQ(4u, boxes_.size());
         EXPECT_EQ("确定要将该分区删除吗？", boxes_[2].text);
-        ExpectBox(boxes_[3], w.hwnd, kNotSaved, kNotSavedType);
+        ExpectBox(boxes_[3], w.hwnd, kNewFileBlocked, kNotSavedType);
         EXPECT_EQ(2u, w.Rows().size());
         EXPECT_EQ(kTwoPartitions, DeskIniBytes());
 

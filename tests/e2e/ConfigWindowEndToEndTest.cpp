@@ -68,6 +68,9 @@ TEST_F(ConfigWindowEndToEndTest, EditsOnTwoPagesAreSavedAndTheTestRunReachesTheR
     for (const auto& change : changes)
         EXPECT_NE(change.first.find("游戏区"), std::string::npos) << change.first;
     EXPECT_EQ(program_.RuntimeCalls(), "RunDesk\t游戏区\r\n");
+    const Box said = program_.AnswerBox(e2e::kBoxCaption, "ok");
+    EXPECT_EQ(said.text, "已在本机应用分区“游戏区”的配置，但没有写入壁纸。");
+    EXPECT_EQ(said.owner, window);
 
     CloseConfigWindow(window);
 }
@@ -86,7 +89,11 @@ TEST_F(ConfigWindowEndToEndTest, ASaveThatCannotWriteDeskIniIsSaidAndAsksNothing
     EXPECT_EQ(error.text, "配置设定未能保存！请检查程序目录下的desk.ini是否可以写入。");
     EXPECT_EQ(error.icon, "error");
     EXPECT_EQ(program_.RuntimeCalls(), "");
-    CloseConfigWindow(window);
+    // The edit is still unsaved: closing asks, and 否 lets it go.
+    program_.Drive({"close", window});
+    EXPECT_EQ(program_.AnswerBox(e2e::kBoxCaption, "no").text, "配置已修改，是否保存？");
+    program_.Drive({"wait-gone", window});
+    program_.Drive({"wait-window", e2e::kMainWindow});
 }
 
 } // namespace

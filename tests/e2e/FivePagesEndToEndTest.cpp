@@ -168,6 +168,8 @@ TEST_F(FivePagesEndToEndTest, NewTemplatesAndAFieldOnEachPageAreSavedShownAgainA
     // The new weather template is deleted; the next save leaves it out.
     program_.Drive({"select-tab", window, "1011", std::to_string(kWeatherTab)});
     program_.Drive({"click", pages[kWeatherTab], "1001"});
+    const e2e::Box asked = program_.AnswerBox(e2e::kBoxCaption, "yes");
+    e2e::ExpectBox(asked, "确定要删除天气模版“夏季天气”吗？", window, "question", "yes,no");
     const e2e::Box deleted = program_.AnswerBox(e2e::kBoxCaption, "ok");
     e2e::ExpectBox(deleted, "天气模版删除成功！", window, "information", "ok");
     EXPECT_EQ(Combo(pages[kWeatherTab], "1025"),

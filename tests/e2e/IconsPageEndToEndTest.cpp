@@ -111,6 +111,7 @@ TEST_F(IconsPageEndToEndTest, CoordinateIndexIsCapturedFromTheShellRebuiltAndThe
 
     program_.Drive({"click", page, "1002"});
     EXPECT_EQ(AnswerNameInput("新建坐标索引", "游戏区布局"), "游戏区");
+    ExpectBoxAnswered("新建坐标索引操作成功！共记录了3个图标的位置。", "information", "ok");
     ExpectBoxAnswered("配置设定保存完毕，是否测试效果？", "question", "no");
     const std::string guid = program_.IniValue("桌面图标数据", "guid");
     ASSERT_EQ(guid.size(), 12u) << guid;
@@ -123,7 +124,7 @@ TEST_F(IconsPageEndToEndTest, CoordinateIndexIsCapturedFromTheShellRebuiltAndThe
     shell.Move(2, 600, 420);
     program_.Drive({"click", page, "1003"});
     ExpectBoxAnswered("您的桌面图标位置都放好了吗?", "question", "yes");
-    ExpectBoxAnswered("重建坐标索引操作成功！", "exclamation", "ok");
+    ExpectBoxAnswered("重建坐标索引操作成功！共记录了3个图标的位置。", "information", "ok");
     ExpectBoxAnswered("配置设定保存完毕，是否测试效果？", "question", "no");
     EXPECT_EQ(program_.IniValue("桌面图标数据", "guid"), guid);
     EXPECT_EQ(LayoutLines(guid), ShellLines(shell));
@@ -164,8 +165,12 @@ TEST_F(IconsPageEndToEndTest, SyncDirectoryIsCopiedFromTheDesktopAndRebuilt)
     EXPECT_EQ(ListTree(copy), ListTree(desktop_->path()));
     EXPECT_FALSE(testing_support::PathExists(copy + "\\游戏\\单机.lnk"));
 
+    // The sync switch turned on is not saved yet; the directory list is.
     program_.Drive({"close", window_});
+    const Box unsaved = program_.AnswerBox(e2e::kBoxCaption, "no");
+    e2e::ExpectBox(unsaved, "配置已修改，是否保存？", window_, "question", "yes,no,cancel");
     program_.Drive({"wait-gone", window_});
+    EXPECT_EQ(program_.IniValue("桌面同步目录", "目录"), "游戏区");
 }
 
 } // namespace

@@ -79,6 +79,11 @@ TEST(OurRuntimeTest, TestRunRendersThePartitionAndMakesItTheWallpaper)
     EXPECT_EQ("BM", bmp.substr(0, 2));
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), LittleEndian(bmp, 18));
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), std::abs(LittleEndian(bmp, 22)));
+    // The end of the run says what was applied and where the wallpaper went.
+    const e2e::Box said = program.AnswerBox(e2e::kBoxCaption, "ok");
+    EXPECT_EQ(said.text, "已在本机应用分区“游戏区”的配置，壁纸已写入：" + output);
+    EXPECT_EQ(said.owner, main);
+    EXPECT_EQ(said.icon, "information");
 
     program.Drive({"close", main});
     DWORD exitCode = 1;

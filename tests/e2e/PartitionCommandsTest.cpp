@@ -230,6 +230,8 @@ TEST_F(PartitionCommandsTest, TestRunReachesTheRuntimeWithThePartitionsName)
     for (int i = 0; i < 50 && (calls = program_.RuntimeCalls()).empty(); ++i)
         Sleep(100);
     EXPECT_EQ("RunDesk\t游戏区\r\n", calls);
+    // The recording runtime sets no wallpaper, and the end of the run says so.
+    e2e::ExpectBox(AnswerBox("ok"), "已在本机应用分区“游戏区”的配置，但没有写入壁纸。", main_, "information", "ok");
     EXPECT_EQ(before, program_.DeskIniBytes());
 }
 

@@ -49,7 +49,12 @@ TEST_F(PreviewEndToEndTest, TypingOnAPageChangesThePreviewAndSavesNothing)
     EXPECT_NE(after, before) << "the preview did not follow the typing"
                              << program_.Drive({"get-text", window, kPreviewNote}).at(0).at(1);
     EXPECT_EQ(program_.DeskIniBytes(), ini);
-    CloseConfigWindow(window);
+    // The typing is not saved: closing asks, and 否 lets it go.
+    program_.Drive({"close", window});
+    EXPECT_EQ(program_.AnswerBox(e2e::kBoxCaption, "no").text, "配置已修改，是否保存？");
+    program_.Drive({"wait-gone", window});
+    program_.Drive({"wait-window", e2e::kMainWindow});
+    EXPECT_EQ(program_.DeskIniBytes(), ini);
 }
 
 } // namespace

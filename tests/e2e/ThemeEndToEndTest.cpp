@@ -105,7 +105,8 @@ TEST(ThemeEndToEndTest, AnExportedThemeImportsIntoAnotherProgramDirectory)
     a.Drive({"click", inA.globalPage, "1034"});
     ChooseInDialog(a, WaitFileDialog(a, {inA.window}), "夏日");
     const Box exported = a.AnswerBox("提示", "ok");
-    EXPECT_EQ(exported.text, "主题包导出成功！");
+    EXPECT_EQ(exported.text.find("主题包导出成功！"), 0u) << exported.text;
+    EXPECT_NE(exported.text.find("夏日.lyp"), std::string::npos) << "the package is not named";
     EXPECT_EQ(exported.owner, inA.window);
     EXPECT_EQ(exported.icon, "exclamation"); // MB_ICONWARNING is the same icon
     const std::string package = a.Dir() + "主题\\夏日.lyp";
@@ -133,6 +134,7 @@ TEST(ThemeEndToEndTest, AnExportedThemeImportsIntoAnotherProgramDirectory)
     EXPECT_EQ(ReadFileBytes(b.Dir() + "壁纸\\01.jpg"), "甲网吧的壁纸");
     EXPECT_FALSE(testing_support::PathExists(b.Dir() + "PacketImport"));
     EXPECT_EQ(b.RuntimeCalls(), "RunDesk\t网吧乙\r\n");
+    EXPECT_EQ(b.AnswerBox(e2e::kBoxCaption, "ok").text, "已在本机应用分区“网吧乙”的配置，但没有写入壁纸。");
 
     b.Drive({"close", inB.window});
     b.Drive({"wait-gone", inB.window});

@@ -22,6 +22,7 @@
 #include <commctrl.h>
 
 #include <cmath>
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -64,6 +65,14 @@ protected:
     }
 
     std::string DeskIni() const { return dir_ / "desk.ini"; }
+    // The pictures that a fresh configuration names, as the program directory ships them:
+    // an untouched window stores what it loaded.
+    void AddShippedPictures() const
+    {
+        AddPictures("数据\\背景", {"标题蓝色.png", "背景.png", "天气背景.png", "日历.png", "标题黄色.png",
+                                   "分割线蓝色.png", "标语框.png"});
+        AddPictures("数据\\天气\\天气黄色", {});
+    }
     std::string Value(const std::string& section, const std::string& key) const
     {
         return ini::LoadIniFile(DeskIni()).Get(section, key);
@@ -123,8 +132,19 @@ TEST_F(ConfigWindowTest, OpensWithEightTabsTheGlobalPageShownAndThePartitionInIt
         ASSERT_EQ(TabCtrl_GetItemCount(tabs), 8);
         const UINT templates[] = {IDD_GLOBAL_PAGE, IDD_ICONS_PAGE,  IDD_TITLE_PAGE,   IDD_WEATHER_PAGE,
                                   IDD_NOTICE_PAGE, IDD_SLOGAN_PAGE, IDD_STICKER_PAGE, IDD_OTHER_PAGE};
+        // The pages take the strip's width and height from where its display area begins,
+        // below every tab label.
         RECT area;
         GetClientRect(tabs, &area);
+        RECT display = area;
+        TabCtrl_AdjustRect(tabs, FALSE, &display);
+        area.top = display.top;
+        int labelsBottom = 0;
+        for (int tab = 0; tab < 8; ++tab) {
+            RECT label;
+            ASSERT_TRUE(TabCtrl_GetItemRect(tabs, tab, &label));
+            labelsBottom = std::max<int>(labelsBottom, label.bottom);
+        }
         for (int tab = 0; tab < 8; ++tab) {
             char text[32] = "";
             TCITEMA item = {};
@@ -139,8 +159,11 @@ TEST_F(ConfigWindowTest, OpensWithEightTabsTheGlobalPageShownAndThePartitionInIt
             RECT page;
             GetWindowRect(Page(w, tab), &page);
             MapWindowPoints(nullptr, tabs, reinterpret_cast<POINT*>(&page), 2);
-            EXPECT_EQ(page.top, area.top + 20);
-            EXPECT_EQ(page.right - page.left, area.right - area.left);
+            EXPECT_EQ(page.top, area.top);
+            EXPECT_GE(page.top, labelsBottom) << "the page covers the tab labels";
+            EXPECT_EQ(page.left, area.left);
+            EXPECT_EQ(page.right, area.right);
+            EXPECT_EQ(page.bottom, area.bottom);
         }
         // A switch shows the chosen page alone; the others keep what they hold.
         SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "321");
@@ -178,9 +201,15 @@ TEST_F(ConfigWindowTest, SaveStoresEveryPageWritesDeskIniAndOffersTheTestRun)
             EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "RunDesk\t游戏区\r\n");
             PostMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0);
         },
-        [&](editor::CArearCfgDlg&) {
-            ASSERT_EQ(boxes_.size(), 2u) << "a second save asks again";
-            EXPECT_EQ(boxes_[1].text, kAskTestRun);
+        [&](editor::CArearCfgDlg& w) {
+            // The run's end says what it applied (the recording runtime sets no wallpaper),
+            // before or after the second save's question.
+            ASSERT_EQ(boxes_.size(), 3u) << "a second save asks again";
+            const size_t said = boxes_[1].text == kAskTestRun ? 2 : 1;
+            EXPECT_EQ(boxes_[said].text, "已在本机应用分区“游戏区”的配置，但没有写入壁纸。");
+            EXPECT_EQ(boxes_[said].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+            EXPECT_EQ(boxes_[said].owner, w.m_hWnd);
+            EXPECT_EQ(boxes_[3 - said].text, kAskTestRun);
             EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "RunDesk\t游戏区\r\n") << "No runs nothing";
         },
     });
@@ -330,7 +359,7 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
              SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "333");
              press(Page(w, 0), IDC_GLOBAL_THEME_EXPORT);
              ASSERT_EQ(boxes_.size(), 1u);
-             EXPECT_EQ(boxes_[0].text, "主题包导出成功！");
+             EXPECT_EQ(boxes_[0].text, "主题包导出成功！\r\n" + dir_ / "主题\\导出.lyp") << "the package is named";
              EXPECT_EQ(boxes_[0].owner, w.m_hWnd);
              testing_support::ScratchDir unpacked;
              const themes::UnpackResult package = themes::Unpack(
@@ -360,6 +389,7 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
 
 TEST_F(ConfigWindowTest, KeysCloseTheWindowOnlyWhereThePageLetsThem)
 {
+    AddShippedPictures();
     struct Case {
         int tab;
         int edit;
@@ -709,4 +739,268 @@ TEST_F(ConfigWindowPreviewTest, AnEditKeptForTheSaveSurvivesThePreview)
     ASSERT_EQ(lists_.weatherTemplates.size(), 2u);
     EXPECT_EQ(lists_.weatherTemplates[0].lines, std::vector<storage::TemplateLine>{"改过的第一行"});
     EXPECT_EQ(settings_.table.partitions[0]->weather.templateGuid, "0123456789AB");
+}
+
+namespace {
+
+const char kAskSaveOnClose[] = "配置已修改，是否保存？";
+
+// How the operator closes the window: Escape on a page that passes it on, or the close box.
+enum class Closing { Escape, CloseBox };
+
+void Close(editor::CArearCfgDlg& w, Closing how)
+{
+    if (how == Closing::CloseBox) {
+        PostMessageA(w.m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return;
+    }
+    HWND tabs = w.GetDlgItem(IDC_CONFIG_TABS);
+    TabCtrl_SetCurSel(tabs, 2);
+    NMHDR change = {tabs, IDC_CONFIG_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageA(w.m_hWnd, WM_NOTIFY, IDC_CONFIG_TABS, reinterpret_cast<LPARAM>(&change));
+    HWND edit = GetDlgItem(w.PageAt(2).m_hWnd, IDC_TITLE_NUMBER_TEXT);
+    SetFocus(edit);
+    PostMessageA(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+} // namespace
+
+// Untouched, the window closes at once, by Escape or the close box, whatever the pages
+// hold that differs from the defaults.
+TEST_F(ConfigWindowTest, WithoutEditsTheWindowClosesAtOnce)
+{
+    AddShippedPictures();
+    for (Closing how : {Closing::Escape, Closing::CloseBox}) {
+        SCOPED_TRACE(how == Closing::Escape ? "Escape" : "close box");
+        const std::string before = ReadFileBytes(DeskIni());
+        const INT_PTR result = Run({
+            [&](editor::CArearCfgDlg& w) {
+                // A visit to another page and back is no edit.
+                SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH, "777");
+                SetDlgItemTextA(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH,
+                                std::to_string(settings_.table.partitions[0]->skin.styleWidth).c_str());
+                Close(w, how);
+            },
+            [&](editor::CArearCfgDlg&) {},
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_TRUE(boxes_.empty());
+        EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+    }
+}
+
+// With an edit, closing asks: 是 saves as 保存 does (the test question included) and
+// closes, 否 closes without saving, 取消 stays with the edit in place.
+TEST_F(ConfigWindowTest, ClosingWithAnEditAsksWhetherToSave)
+{
+    struct Case {
+        Closing how;
+        int answer;
+        bool closes;
+        bool saved;
+    };
+    const Case cases[] = {
+        {Closing::Escape, IDCANCEL, false, false}, {Closing::CloseBox, IDCANCEL, false, false},
+        {Closing::Escape, IDNO, true, false},      {Closing::CloseBox, IDNO, true, false},
+        {Closing::Escape, IDYES, true, true},      {Closing::CloseBox, IDYES, true, true},
+    };
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.how == Closing::Escape ? "Escape" : "close box") << " answer "
+                                        << c.answer);
+        // A price that no earlier round saved.
+        const std::string price = "通宵" + std::to_string(10 + round++) + "元";
+        boxes_.clear();
+        answers_ = {c.answer, IDNO};
+        const std::string before = ReadFileBytes(DeskIni());
+        const INT_PTR result = Run({
+            [&](editor::CArearCfgDlg& w) {
+                SetDlgItemTextA(Page(w, 2), IDC_TITLE_PRICE_TEXT, price.c_str());
+                Close(w, c.how);
+            },
+            [&](editor::CArearCfgDlg& w) { EXPECT_EQ(Text(Page(w, 2), IDC_TITLE_PRICE_TEXT), price); },
+        });
+        EXPECT_EQ(result != kClosedByTest, c.closes);
+        ASSERT_GE(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, kAskSaveOnClose);
+        EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_YESNOCANCEL | MB_ICONQUESTION));
+        if (c.saved) {
+            ASSERT_EQ(boxes_.size(), 2u);
+            EXPECT_EQ(boxes_[1].text, kAskTestRun);
+            EXPECT_NE(ReadFileBytes(DeskIni()).find(price), std::string::npos);
+        } else {
+            EXPECT_EQ(boxes_.size(), 1u);
+            EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+        }
+        // The saved window is back to saved: a second close asks nothing.
+        if (c.saved) {
+            boxes_.clear();
+            EXPECT_EQ(Run({[&](editor::CArearCfgDlg& w) { Close(w, c.how); }, [](editor::CArearCfgDlg&) {}}),
+                      IDCANCEL);
+            EXPECT_TRUE(boxes_.empty());
+        }
+        EXPECT_TRUE(storage::TheDeskIni().LoadAndNormalise(settings_, lists_));
+    }
+}
+
+// What only a page's own state holds is an edit too: the text of a template the operator
+// left for another one, and a template deleted from the shared list. Staying (取消) keeps
+// them for the save.
+TEST_F(ConfigWindowTest, EditsKeptOutsideTheControlsCountAndSurviveTheQuestion)
+{
+    storage::WeatherTemplate second = lists_.weatherTemplates.at(0);
+    second.name = "第二个";
+    second.guid = "{00000000-0000-0000-0000-000000000002}";
+    lists_.weatherTemplates.push_back(second);
+    ASSERT_TRUE(storage::TheDeskIni().saveAll(settings_, lists_, "", -1));
+    const auto choose = [](HWND page, int item) {
+        SendDlgItemMessageA(page, IDC_WEATHER_TEMPLATES, CB_SETCURSEL, item, 0);
+        SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_WEATHER_TEMPLATES, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(GetDlgItem(page, IDC_WEATHER_TEMPLATES)));
+    };
+    answers_ = {IDCANCEL, IDYES, IDNO};
+    Run({
+        [&](editor::CArearCfgDlg& w) {
+            choose(Page(w, 3), 0);
+            SetDlgItemTextA(Page(w, 3), IDC_WEATHER_LINES, "留下的行=$city");
+            choose(Page(w, 3), 1);
+            Close(w, Closing::CloseBox);
+        },
+        [&](editor::CArearCfgDlg& w) {
+            ASSERT_EQ(boxes_.size(), 1u);
+            EXPECT_EQ(boxes_[0].text, kAskSaveOnClose);
+            Close(w, Closing::CloseBox);
+        },
+        [&](editor::CArearCfgDlg&) {},
+    });
+    ASSERT_EQ(boxes_.size(), 3u);
+    EXPECT_EQ(boxes_[2].text, kAskTestRun);
+    ASSERT_EQ(lists_.weatherTemplates.size(), 2u);
+    EXPECT_EQ(lists_.weatherTemplates[0].lines, std::vector<std::string>{"留下的行=$city"});
+
+    boxes_.clear();
+    answers_ = {IDYES, IDOK, IDNO};
+    const std::string before = ReadFileBytes(DeskIni());
+    Run({
+        [&](editor::CArearCfgDlg& w) {
+            choose(Page(w, 3), 1);
+            PostMessageA(GetDlgItem(Page(w, 3), IDC_WEATHER_DELETE), BM_CLICK, 0, 0);
+        },
+        [&](editor::CArearCfgDlg& w) {
+            Close(w, Closing::CloseBox);
+        },
+        [&](editor::CArearCfgDlg&) {},
+    });
+    ASSERT_GE(boxes_.size(), 3u);
+    EXPECT_EQ(boxes_[0].text, "确定要删除天气模版“第二个”吗？");
+    EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+    EXPECT_EQ(boxes_[2].text, kAskSaveOnClose) << "a deleted template is an unsaved edit";
+    EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+}
+
+// The page keys as the window's dialog loop meets them (through its message filter), with
+// Ctrl (and Shift) held in the thread's keyboard state.
+TEST_F(ConfigWindowTest, CtrlTabAndCtrlPageKeysSwitchPagesRoundTheEnds)
+{
+    struct Case {
+        int from;
+        WPARAM key;
+        bool shift;
+        int to;
+    };
+    const Case cases[] = {
+        {0, VK_TAB, false, 1}, {7, VK_TAB, false, 0}, {0, VK_TAB, true, 7},
+        {3, VK_NEXT, false, 4}, {7, VK_NEXT, false, 0}, {2, VK_PRIOR, false, 1}, {0, VK_PRIOR, false, 7},
+    };
+    auto press = [](HWND target, WPARAM key, bool ctrl, bool shift) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        MSG msg = {target, WM_KEYDOWN, key, 0, 0, {}};
+        const BOOL taken = CallMsgFilterA(&msg, MSGF_DIALOGBOX);
+        keys[VK_CONTROL] = keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        return taken != FALSE;
+    };
+    Run({[&](editor::CArearCfgDlg& w) {
+        HWND tabs = w.GetDlgItem(IDC_CONFIG_TABS);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key << (c.shift ? " shift" : ""));
+            TabCtrl_SetCurSel(tabs, c.from);
+            NMHDR change = {tabs, IDC_CONFIG_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+            SendMessageA(w.m_hWnd, WM_NOTIFY, IDC_CONFIG_TABS, reinterpret_cast<LPARAM>(&change));
+            // The focus in the page that goes away.
+            HWND inPage = GetNextDlgTabItem(Page(w, c.from), nullptr, FALSE);
+            SetFocus(inPage);
+            EXPECT_TRUE(press(inPage, c.key, true, c.shift));
+            EXPECT_EQ(TabCtrl_GetCurSel(tabs), c.to);
+            for (int tab = 0; tab < 8; ++tab)
+                EXPECT_EQ(IsWindowVisible(Page(w, tab)) != FALSE, tab == c.to) << tab;
+            EXPECT_EQ(GetFocus(), tabs) << "the focus stayed in a hidden page";
+        }
+        // Without Ctrl the keys switch no page: Tab moves the focus, PageDown is the strip's.
+        const int shown = TabCtrl_GetCurSel(tabs);
+        SetFocus(tabs);
+        press(tabs, VK_TAB, false, false);
+        EXPECT_FALSE(press(tabs, VK_NEXT, false, false));
+        EXPECT_EQ(TabCtrl_GetCurSel(tabs), shown);
+    }});
+}
+
+// Tab reaches the tab strip, and from it the shown page's controls; Shift+Tab goes back
+// the same way. The keys as the window's dialog loop meets them: its message filter, then
+// the dialog manager.
+TEST_F(ConfigWindowTest, TheTabStripIsInTheTabOrder)
+{
+    auto tab = [](editor::CArearCfgDlg& w, bool shift) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        MSG msg = {GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        if (!CallMsgFilterA(&msg, MSGF_DIALOGBOX))
+            IsDialogMessageA(w.m_hWnd, &msg);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+        return GetFocus();
+    };
+    Run({[&](editor::CArearCfgDlg& w) {
+        HWND tabs = w.GetDlgItem(IDC_CONFIG_TABS);
+        HWND page = Page(w, 0);
+        SetFocus(w.GetDlgItem(IDC_CONFIG_SAVE));
+        std::vector<HWND> order = {GetFocus()};
+        for (int i = 0; i < 6; ++i)
+            order.push_back(tab(w, false));
+        const auto strip = std::find(order.begin(), order.end(), tabs);
+        ASSERT_NE(strip, order.end()) << "the strip is no Tab stop";
+        ASSERT_NE(strip + 1, order.end());
+        EXPECT_TRUE(IsChild(page, strip[1])) << "Tab from the strip does not reach the page";
+        // Back from the page's first control to the strip, and from the strip out of it.
+        SetFocus(strip[1]);
+        EXPECT_EQ(tab(w, true), tabs);
+        HWND out = tab(w, true);
+        EXPECT_NE(out, tabs);
+        EXPECT_FALSE(IsChild(tabs, out)) << "Shift+Tab from the strip went into the page";
+    }});
+}
+
+// The save writes desk.ini.new beside desk.ini first: a folder of that name is the cause
+// the message names, not desk.ini.
+TEST_F(ConfigWindowTest, ASaveStoppedByAFolderNamedLikeTheNewFileSaysSo)
+{
+    const std::string blocking = DeskIni() + ".new";
+    ASSERT_TRUE(CreateDirectoryA(blocking.c_str(), nullptr));
+    const std::string before = ReadFileBytes(DeskIni());
+    Run({[&](editor::CArearCfgDlg& w) {
+        SetDlgItemTextA(Page(w, 2), IDC_TITLE_PRICE_TEXT, "包夜20元");
+        EXPECT_EQ(SendMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0), FALSE);
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text,
+                  "配置设定未能保存！程序目录下的desk.ini.new是一个文件夹，请将它删除或改名后再保存。");
+        EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+    }});
+    EXPECT_EQ(ReadFileBytes(DeskIni()), before);
+    RemoveDirectoryA(blocking.c_str());
 }

@@ -345,31 +345,60 @@ TEST_F(PagesTest, WithoutPicturesEveryStoredPictureIsKept)
     EXPECT_EQ(stored.nameBar.bodyBackground, "背景");
 }
 
-TEST_F(PagesTest, WallpaperChooserPutsTheFileNameOnly)
+// The runtime reads the fixed wallpaper from 壁纸 by its name: a file from there gives its
+// name; a file from elsewhere is offered to be copied there first (是), and without the
+// copy (否, a name taken there, a cancel) the name stays as it was.
+TEST_F(PagesTest, AWallpaperFromOutsideItsFolderIsCopiedInBeforeItsNameIsTaken)
 {
-    std::vector<sys::FileDialogRequest> asked;
-    std::optional<std::string> answer = std::string("D:\\pics\\a.jpg");
-    sys::SetFileDialogScript([&](const sys::FileDialogRequest& request) {
-        asked.push_back(request);
-        return answer;
-    });
+    const char kAskCopy[] = "所选文件不在程序目录的“壁纸”文件夹中，桌面只从那里读取它。\r\n是否将它复制到该文件夹？";
+    AddPictures("壁纸", {"01.jpg"});
+    testing_support::ScratchDir elsewhere;
+    testing_support::WriteFileBytes(elsewhere / "外面.jpg", "from elsewhere");
+    CreateDirectoryA((elsewhere / "又一处").c_str(), nullptr);
+    testing_support::WriteFileBytes(elsewhere / "又一处\\外面.jpg", "another one");
+    struct Case {
+        const char* what;
+        std::optional<std::string> chosen;
+        int answer;
+        const char* shown; // the fixed wallpaper's text afterwards
+        std::vector<std::string> boxes;
+    };
+    const Case cases[] = {
+        {"from 壁纸", dir_ / "壁纸\\01.jpg", IDOK, "01.jpg", {}},
+        {"from elsewhere, declined", elsewhere / "外面.jpg", IDNO, "01.jpg", {kAskCopy}},
+        {"from elsewhere, copied", elsewhere / "外面.jpg", IDYES, "外面.jpg", {kAskCopy}},
+        {"a name 壁纸 has already", elsewhere / "又一处\\外面.jpg", IDYES, "外面.jpg",
+         {kAskCopy, "“壁纸”文件夹中已有同名文件“外面.jpg”，没有复制。请先改名再选择。"}},
+        {"cancelled", std::nullopt, IDOK, "外面.jpg", {}},
+    };
     DesktopConfig record;
     record.wallpaper.randomWallpaper = false;
     auto page = Open(kGlobal, record);
-    editor_tests::Notify(page->m_hWnd, IDC_GLOBAL_CHOOSE_WALLPAPER, BN_CLICKED);
-    EXPECT_EQ(Text(page->m_hWnd, IDC_GLOBAL_FIXED_WALLPAPER), "a.jpg");
-    answer.reset();
-    editor_tests::Notify(page->m_hWnd, IDC_GLOBAL_CHOOSE_WALLPAPER, BN_CLICKED);
-    EXPECT_EQ(Text(page->m_hWnd, IDC_GLOBAL_FIXED_WALLPAPER), "a.jpg") << "a cancel changes nothing";
-    sys::SetFileDialogScript({});
-
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_FALSE(asked[0].save);
-    EXPECT_EQ(asked[0].owner, page->m_hWnd);
-    EXPECT_EQ(asked[0].filter, "jpg文件(*.jpg)|*.*");
-    EXPECT_EQ(asked[0].initialDir, dir_ / "壁纸");
-    EXPECT_TRUE(asked[0].flags & OFN_FILEMUSTEXIST);
-    EXPECT_TRUE(asked[0].flags & OFN_PATHMUSTEXIST);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<sys::FileDialogRequest> asked;
+        sys::SetFileDialogScript([&](const sys::FileDialogRequest& request) {
+            asked.push_back(request);
+            return c.chosen;
+        });
+        boxes_.clear();
+        answers_ = {c.answer};
+        editor_tests::Notify(page->m_hWnd, IDC_GLOBAL_CHOOSE_WALLPAPER, BN_CLICKED);
+        sys::SetFileDialogScript({});
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_FALSE(asked[0].save);
+        EXPECT_EQ(asked[0].filter, "jpg文件(*.jpg)|*.*");
+        EXPECT_EQ(asked[0].initialDir, dir_ / "壁纸");
+        EXPECT_TRUE(asked[0].flags & OFN_FILEMUSTEXIST);
+        EXPECT_TRUE(asked[0].flags & OFN_PATHMUSTEXIST);
+        EXPECT_EQ(Text(page->m_hWnd, IDC_GLOBAL_FIXED_WALLPAPER), c.shown);
+        std::vector<std::string> said;
+        for (const fw::MessageBoxRequest& box : boxes_)
+            said.push_back(box.text);
+        EXPECT_EQ(said, c.boxes);
+    }
+    EXPECT_EQ(testing_support::ReadFileBytes(dir_ / "壁纸\\外面.jpg"), "from elsewhere") << "the copy was replaced";
+    EXPECT_EQ(testing_support::ReadFileBytes(elsewhere / "外面.jpg"), "from elsewhere") << "the original changed";
 }
 
 TEST_F(PagesTest, ABarInAJoinedTextIsFoundWithItsFieldName)

@@ -98,10 +98,12 @@ std::vector<std::string> IconsPageTest::TakeBoxes(HWND page)
         const char* iconName = icon == MB_ICONQUESTION      ? "question"
                                : icon == MB_ICONWARNING     ? "warning"
                                : icon == MB_ICONERROR       ? "error"
+                               : icon == MB_ICONINFORMATION ? "information"
                                                             : "other";
         const char* buttons = (box.type & MB_TYPEMASK) == MB_YESNO ? "yes/no" : (box.type & MB_TYPEMASK) == MB_OK ? "ok" : "other";
         const char* owner = box.owner == page ? "page" : box.owner == configWindow_ ? "window" : "other";
-        boxes.push_back(box.text + "|" + iconName + "|" + buttons + "|" + owner);
+        const char* defaultButton = (box.type & MB_DEFMASK) == MB_DEFBUTTON2 ? "|no by default" : "";
+        boxes.push_back(box.text + "|" + iconName + "|" + buttons + "|" + owner + defaultButton);
     }
     boxes_.clear();
     return boxes;

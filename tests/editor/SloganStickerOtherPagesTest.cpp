@@ -322,7 +322,8 @@ TEST_F(SloganStickerOtherPagesTest, DatesRoundTripAndATextInAnotherFormStaysUnti
 TEST_F(SloganStickerOtherPagesTest, TheStickerPictureIsAutomaticOrChosenFromItsFolder)
 {
     std::vector<sys::FileDialogRequest> asked;
-    std::optional<std::string> answer = std::string("D:\\别处\\春节.png");
+    AddPictures("数据\\贴图", {"春节.png"});
+    std::optional<std::string> answer = dir_ / "数据\\贴图\\春节.png";
     sys::SetFileDialogScript([&](const sys::FileDialogRequest& request) {
         asked.push_back(request);
         return answer;

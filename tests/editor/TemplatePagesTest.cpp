@@ -105,6 +105,7 @@ struct PageKind {
     std::function<std::string(const Edited&)> chosenGuid;
     const char* newTitle;
     const char* newPrompt;
+    const char* askDelete; // for the template the sample chooses
     const char* deleted;
 };
 
@@ -132,6 +133,7 @@ const PageKind kWeather = {
     [](const Edited& e) { return e.record.weather.templateGuid; },
     "新建天气模板",
     "请输入新的天气模板名称：",
+    "确定要删除天气模版“天气模板1”吗？",
     "天气模版删除成功！",
 };
 const PageKind kNotice = {
@@ -149,6 +151,7 @@ const PageKind kNotice = {
     [](const Edited& e) { return e.record.notice.templateGuid; },
     "新建公告模板",
     "请输入新的公告模板名称：",
+    "确定要删除公告模版“公告模板1”吗？",
     "公告模版删除成功！",
 };
 const PageKind* const kKinds[] = {&kWeather, &kNotice};
@@ -461,7 +464,13 @@ TEST_F(TemplatePagesTest, NewIsCancelledOrRefusedWithoutAName)
             auto page = Open(*kind, edited);
             NameInputAnswer answer(c.answer);
             Notify(page->m_hWnd, kind->newButton, BN_CLICKED);
-            EXPECT_EQ(answer.asked, 1);
+            // A refused name is asked for again with the text typed, all of it selected;
+            // this test cancels then.
+            ASSERT_EQ(answer.asked, c.refused ? 2 : 1);
+            if (c.refused) {
+                EXPECT_EQ(answer.initials[1], *c.answer);
+                EXPECT_TRUE(answer.initialSelected[1]);
+            }
             EXPECT_TRUE(edited == Sample());
             EXPECT_EQ(Items(page->m_hWnd, kind->templates).size(), 3u);
             EXPECT_EQ(Selection(page->m_hWnd, kind->templates), 1);
@@ -484,6 +493,16 @@ TEST_F(TemplatePagesTest, DeleteRemovesTheChosenTemplateAndChoosesTheFirst)
         Edited edited = Sample();
         auto page = Open(*kind, edited);
         SetText(page->m_hWnd, kind->lines, "删掉的编辑");
+        // 否, the default, keeps the template.
+        answers_ = {IDNO};
+        Notify(page->m_hWnd, kind->deleteButton, BN_CLICKED);
+        EXPECT_TRUE(edited == Sample());
+        ASSERT_EQ(boxes_.size(), 1u);
+        EXPECT_EQ(boxes_[0].text, kind->askDelete);
+        EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2));
+        EXPECT_EQ(boxes_[0].owner, page->m_hWnd);
+        boxes_.clear();
+        answers_ = {IDYES};
         Notify(page->m_hWnd, kind->deleteButton, BN_CLICKED);
 
         const std::vector<std::string> all = kind->names(Sample());
@@ -492,21 +511,22 @@ TEST_F(TemplatePagesTest, DeleteRemovesTheChosenTemplateAndChoosesTheFirst)
         EXPECT_EQ(Selection(page->m_hWnd, kind->templates), 0);
         EXPECT_EQ(kind->chosenGuid(edited), (kind == &kWeather ? "A00000000000" : "B00000000000"));
         EXPECT_EQ(Text(page->m_hWnd, kind->lines).find(kind->linesOf(edited, 0)[0]), 0u);
-        ASSERT_EQ(boxes_.size(), 1u);
-        EXPECT_EQ(boxes_[0].text, kind->deleted);
-        EXPECT_EQ(boxes_[0].caption, "澜岳桌面");
-        EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
-        EXPECT_EQ(boxes_[0].owner, page->m_hWnd);
+        ASSERT_EQ(boxes_.size(), 2u);
+        EXPECT_EQ(boxes_[1].text, kind->deleted);
+        EXPECT_EQ(boxes_[1].caption, "澜岳桌面");
+        EXPECT_EQ(boxes_[1].type, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
+        EXPECT_EQ(boxes_[1].owner, page->m_hWnd);
 
-        // Down to one template, which is kept.
+        // Down to one template, which is kept without a question.
+        answers_ = {IDYES};
         Notify(page->m_hWnd, kind->deleteButton, BN_CLICKED);
         Notify(page->m_hWnd, kind->deleteButton, BN_CLICKED);
         EXPECT_EQ(kind->names(edited), std::vector<std::string>{all[2]});
         EXPECT_EQ(Items(page->m_hWnd, kind->templates), std::vector<std::string>{all[2]});
-        ASSERT_EQ(boxes_.size(), 3u);
-        EXPECT_EQ(boxes_[2].text, "亲，只剩下一个模版了，还是保留着吧！");
-        EXPECT_EQ(boxes_[2].caption, "澜岳桌面");
-        EXPECT_EQ(boxes_[2].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+        ASSERT_EQ(boxes_.size(), 5u);
+        EXPECT_EQ(boxes_[4].text, "亲，只剩下一个模版了，还是保留着吧！");
+        EXPECT_EQ(boxes_[4].caption, "澜岳桌面");
+        EXPECT_EQ(boxes_[4].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
         page->Store();
         EXPECT_EQ(kind->linesOf(edited, 0), kind->linesOf(Sample(), 2)) << "the deleted edit went with its template";
     }

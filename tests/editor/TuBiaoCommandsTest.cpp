@@ -96,7 +96,7 @@ TEST_F(LayoutCommandsTest, NewCapturesTheDesktopSavesAllAndSwitchesTheArrangemen
     EXPECT_EQ(Selection(Page(), IDC_ICONS_LAYOUT), 1);
     EXPECT_TRUE(Checked(Page(), IDC_ICONS_ARRANGE));
     EXPECT_TRUE(Enabled(Page(), IDC_ICONS_LAYOUT_REBUILD));
-    EXPECT_TRUE(TakeBoxes(Page()).empty());
+    EXPECT_EQ(TakeBoxes(Page()), Boxes{"新建坐标索引操作成功！共记录了3个图标的位置。|information|ok|page"});
 }
 
 TEST_F(LayoutCommandsTest, NewIsCancelledOrRefusedForATakenName)
@@ -114,7 +114,12 @@ TEST_F(LayoutCommandsTest, NewIsCancelledOrRefusedForATakenName)
         SCOPED_TRACE(c.answer.value_or("cancel"));
         NameInputAnswer answer(c.answer);
         Press(IDC_ICONS_LAYOUT_NEW);
-        EXPECT_EQ(answer.asked, 1);
+        // A taken name is asked for again with the text typed (this test cancels then).
+        ASSERT_EQ(answer.asked, c.answer ? 2 : 1);
+        if (c.answer) {
+            EXPECT_EQ(answer.initials[1], *c.answer);
+            EXPECT_TRUE(answer.initialSelected[1]);
+        }
         EXPECT_EQ(TakeBoxes(Page()), c.boxes);
         EXPECT_EQ(layouts_.size(), 2u);
         EXPECT_TRUE(saves_.empty());
@@ -133,7 +138,7 @@ TEST_F(LayoutCommandsTest, RebuildAsksAndCapturesWhereTheIconsNowStand)
     AnswerQuestions(IDYES);
     Press(IDC_ICONS_LAYOUT_REBUILD);
     EXPECT_EQ(TakeBoxes(Page()), (Boxes{"您的桌面图标位置都放好了吗?|question|yes/no|page",
-                                        "重建坐标索引操作成功！|warning|ok|page"}));
+                                        "重建坐标索引操作成功！共记录了3个图标的位置。|information|ok|page"}));
     EXPECT_TRUE(SamePositions(layouts_.at("FFFFFFFFFFFF").positions, ShellPositions(shell_)));
     EXPECT_EQ(layouts_.at("000000000000").positions.size(), 1u);
     EXPECT_EQ(saves_, std::vector<WPARAM>{0});
@@ -150,8 +155,9 @@ TEST_F(LayoutCommandsTest, RebuildWithoutASelectionCapturesNothing)
     EXPECT_TRUE(saves_.empty());
 }
 
-TEST_F(LayoutCommandsTest, DeleteRemovesTheSelectedLayoutAndNoPartitionNamesItButNeverTheLast)
+TEST_F(LayoutCommandsTest, DeleteAsksNamingTheLayoutThenRemovesItAndNoPartitionNamesItButNeverTheLast)
 {
+    const char kAsk[] = "确定要删除坐标索引“单机”吗？|question|yes/no|page|no by default";
     storage::PartitionTable table;
     for (const char* guid : {"000000000000", "FFFFFFFFFFFF", "000000000000"}) {
         table.partitions.push_back(std::make_unique<storage::DesktopConfig>());
@@ -159,8 +165,15 @@ TEST_F(LayoutCommandsTest, DeleteRemovesTheSelectedLayoutAndNoPartitionNamesItBu
     }
     page_->BindPartitions(table);
     SelectItem(Page(), IDC_ICONS_LAYOUT, 0);
+    AnswerQuestions(IDNO);
     Press(IDC_ICONS_LAYOUT_DELETE);
-    EXPECT_EQ(TakeBoxes(Page()), Boxes{"删除坐标索引操作成功！|warning|ok|page"});
+    EXPECT_EQ(TakeBoxes(Page()), Boxes{kAsk});
+    EXPECT_EQ(layouts_.size(), 2u);
+    EXPECT_TRUE(saves_.empty());
+
+    AnswerQuestions(IDYES);
+    Press(IDC_ICONS_LAYOUT_DELETE);
+    EXPECT_EQ(TakeBoxes(Page()), (Boxes{kAsk, "删除坐标索引操作成功！|warning|ok|page"}));
     EXPECT_EQ(layouts_.count("000000000000"), 0u);
     EXPECT_EQ(saves_, std::vector<WPARAM>{0});
     EXPECT_EQ(Items(Page(), IDC_ICONS_LAYOUT), std::vector<std::string>{"网吧"});
@@ -189,11 +202,39 @@ TEST_F(LayoutCommandsTest, ALayoutMadeAndDeletedAtOnceLeavesThePartitionNamingNo
     ASSERT_EQ(layouts_.size(), 4u);
     const std::string b = record_.layoutGuid;
     ASSERT_EQ(layouts_.at(b).name, "B");
+    AnswerQuestions(IDYES);
     Press(IDC_ICONS_LAYOUT_DELETE);
     EXPECT_EQ(layouts_.count(b), 0u);
     EXPECT_EQ(record_.layoutGuid, "");
     EXPECT_EQ(Selection(Page(), IDC_ICONS_LAYOUT), -1);
     EXPECT_EQ(saves_.size(), 3u);
+}
+
+// A desktop without icons gives an index that places nothing: said as a warning, not as
+// a success.
+class EmptyDesktopLayoutTest : public IconsPageTest {
+protected:
+    FakeShell shell_{ShellOfThisSystem(), {}};
+};
+
+TEST_F(EmptyDesktopLayoutTest, NewAndRebuildWarnThatNoIconWasFound)
+{
+    const char kNoIcons[] = "没有在桌面上找到图标，坐标索引中没有记录任何图标的位置！|warning|ok|page";
+    AddLayout("FFFFFFFFFFFF", "网吧");
+    IconSettings record;
+    record.layoutGuid = "FFFFFFFFFFFF";
+    std::unique_ptr<icons::CTuBiaoDlg> page = Open(record);
+    onSave_ = [&] { page->Store(); };
+
+    AnswerQuestions(IDYES);
+    Notify(page->m_hWnd, IDC_ICONS_LAYOUT_REBUILD, BN_CLICKED);
+    EXPECT_EQ(TakeBoxes(page->m_hWnd), (Boxes{"您的桌面图标位置都放好了吗?|question|yes/no|page", kNoIcons}));
+    EXPECT_TRUE(layouts_.at("FFFFFFFFFFFF").positions.empty());
+
+    NameInputAnswer answer(std::string("空的"));
+    Notify(page->m_hWnd, IDC_ICONS_LAYOUT_NEW, BN_CLICKED);
+    EXPECT_EQ(TakeBoxes(page->m_hWnd), Boxes{kNoIcons});
+    EXPECT_EQ(layouts_.size(), 2u);
 }
 
 TEST_F(LayoutCommandsTest, DeleteWithoutASelectionSaysItFailed)
@@ -269,7 +310,11 @@ TEST_F(SyncCommandsTest, NewRefusesTakenAndUnusableNames)
         SCOPED_TRACE(c.answer.value_or("cancel"));
         NameInputAnswer answer(c.answer);
         Press(IDC_ICONS_SYNC_NEW);
-        EXPECT_EQ(answer.asked, 1);
+        // A refused name is asked for again with the text typed (this test cancels then).
+        ASSERT_EQ(answer.asked, c.answer ? 2 : 1);
+        if (c.answer) {
+            EXPECT_EQ(answer.initials[1], *c.answer);
+        }
         EXPECT_EQ(TakeBoxes(Page()), c.boxes);
         EXPECT_EQ(directories_, (storage::SyncDirectoryList{"网吧", "甲"}));
     }

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size)
 
     std::vector<updater::FileToRenew> files;
     std::string refused;
-    if (!updater::PlanRenewal(info, addresses, files, refused)) {
+    if (updater::PlanRenewal(info, addresses, files, refused) != updater::PlanResult::kPlanned) {
         fuzz::Check(files.empty(), "a refused plan renews nothing");
         fuzz::Check(std::find(addresses.begin(), addresses.end(), refused) != addresses.end(),
                     "the refused address is one of those given", [&] { return fuzz::Shown(refused); });

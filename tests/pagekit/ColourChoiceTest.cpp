@@ -4,6 +4,8 @@
 // posted click of the button.
 #include "tests/pagekit/PickerTestSupport.h"
 
+#include "editor/pagekit/colour/PaletteLayout.h"
+#include "storage/ColourText.h"
 #include "tests/support/Scratch.h"
 
 #include <functional>
@@ -355,3 +357,90 @@ TEST_F(ColourChoiceTest, ColourSetByThePageIsPostedToItAsAClick)
 }
 
 } // namespace
+
+namespace {
+
+// A key as the window's dialog loop hands it on: to the focused window's object first
+// (the message filter), else to the window.
+void PressKey(editor::CColorPicker& picker, WPARAM key)
+{
+    MSG msg = {GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
+    if (!(msg.hwnd == picker.m_hWnd && picker.PreTranslateMessage(msg)))
+        DispatchMessageA(&msg);
+    Settle();
+}
+
+} // namespace
+
+// Space or Enter opens the palette; the arrow keys move over the cells from the cell of
+// the colour it opened with; Enter (or Space) takes the cell's colour, Escape closes the
+// palette and keeps the colour.
+TEST_F(ColourChoiceTest, ThePaletteWorksByKeyboard)
+{
+    using namespace editor::palette;
+    struct Case {
+        WPARAM open;
+        std::vector<WPARAM> moves;
+        WPARAM close;
+        bool chosen;
+    };
+    const Case cases[] = {
+        {VK_SPACE, {VK_RIGHT, VK_RIGHT, VK_DOWN}, VK_RETURN, true},
+        {VK_RETURN, {VK_UP, VK_LEFT}, VK_SPACE, true},
+        {VK_SPACE, {VK_RIGHT}, VK_ESCAPE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "open " << c.open << " close " << c.close);
+        // The colour of a cell inside the grid, so that every arrow moves.
+        const int start = 2 * kColumns + 5;
+        StartWith(CellColour(start));
+        // The open palette follows the pointer as an eyedropper: it stays well away.
+        const RECT button = ButtonRect();
+        MoveMouse({button.left > 640 ? 5 : 1275, button.top > 512 ? 5 : 1019});
+        Settle();
+        SetFocus(picker.m_hWnd);
+        PressKey(picker, c.open);
+        ASSERT_NE(nullptr, Palette());
+        int cell = start;
+        for (WPARAM move : c.moves) {
+            PressKey(picker, move);
+            cell = StepCell(cell, move == VK_RIGHT ? 1 : move == VK_LEFT ? -1 : 0,
+                            move == VK_DOWN ? 1 : move == VK_UP ? -1 : 0);
+            EXPECT_EQ(CellColour(cell), Preview()) << "the preview follows the highlight";
+        }
+        PressKey(picker, c.close);
+        if (c.chosen)
+            ExpectChosen(CellColour(cell), storage::ColourText(GetRValue(CellColour(cell)),
+                                                               GetGValue(CellColour(cell)),
+                                                               GetBValue(CellColour(cell))));
+        else
+            ExpectUnchanged(CellColour(start));
+        EXPECT_TRUE(IsWindow(page.m_hWnd));
+        page.notifications.clear();
+    }
+}
+
+// At the grid's edges the arrows stay on the last cell.
+TEST(PaletteLayoutTest, ArrowStepsStayInsideTheGrid)
+{
+    using namespace editor::palette;
+    const int lastColumn = kColumns - 1;
+    const int lastRow = kRows - 1;
+    struct Case {
+        int from, dx, dy, to;
+    };
+    const Case cases[] = {
+        {0, -1, 0, 0},
+        {0, 0, -1, 0},
+        {lastColumn, 1, 0, lastColumn},
+        {lastRow * kColumns, 0, 1, lastRow * kColumns},
+        {kCellCount - 1, 1, 1, kCellCount - 1},
+        {kColumns + 3, 1, 0, kColumns + 4},
+        {kColumns + 3, 0, 1, 2 * kColumns + 3},
+        {kNoCell, 1, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.to, StepCell(c.from, c.dx, c.dy)) << c.from << " by " << c.dx << "," << c.dy;
+    EXPECT_EQ(kNoCell, CellOfColour(RGB(1, 2, 3)));
+    EXPECT_EQ(5, CellOfColour(CellColour(5)));
+}

@@ -2,6 +2,7 @@
 // screen's size into its output path and makes it the wallpaper; StartPaperCenter opens
 // the wallpaper centre. The wallpaper setting the tests change is put back afterwards.
 #include "runtime/DeskRuntime.h"
+#include "runtime/TestRunOutcome.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -154,6 +155,21 @@ TEST_F(DeskDllTest, RunDeskRendersTheScreenIntoTheOutputPathAndSetsTheWallpaper)
     EXPECT_EQ(nullptr, GetModuleHandleA("desk.dll"));
     EXPECT_EQ(threads, ThreadsOfThisProcess());
     EXPECT_TRUE(boxes_.empty());
+}
+
+// After a run the operator learns the partition and the wallpaper's file; a run that wrote
+// none says so.
+TEST_F(DeskDllTest, TheTestRunsOutcomeNamesThePartitionAndTheWallpapersFile)
+{
+    const std::string output = dir_ / "desk.bmp";
+    WriteDeskIni(output);
+    const runtime::WallpaperMark before = runtime::MarkWallpaper();
+    EXPECT_TRUE(testing_support::RunDeskToEnd("测试区"));
+    EXPECT_EQ("已在本机应用分区“测试区”的配置，壁纸已写入：" + output, runtime::TestRunOutcome("测试区", before));
+
+    const runtime::WallpaperMark again = runtime::MarkWallpaper();
+    EXPECT_TRUE(testing_support::RunDeskToEnd("没有的区"));
+    EXPECT_EQ("已在本机应用分区“没有的区”的配置，但没有写入壁纸。", runtime::TestRunOutcome("没有的区", again));
 }
 
 TEST_F(DeskDllTest, AnOutputPathThatCannotBeWrittenFallsBackToTheTemporaryDirectory)

@@ -37,14 +37,29 @@ void SelectItem(HWND page, int id, int index)
 }
 
 NameInputAnswer::NameInputAnswer(std::optional<std::string> name)
+    : NameInputAnswer(std::vector<std::optional<std::string>>{std::move(name)})
 {
-    fw::SetDialogOpenedHook([this, name](fw::CDialog& dialog) {
+}
+
+NameInputAnswer::NameInputAnswer(std::vector<std::optional<std::string>> names)
+{
+    fw::SetDialogOpenedHook([this, names](fw::CDialog& dialog) {
         if (dialog.TemplateId() != IDD_NAME_INPUT)
             return;
+        const std::optional<std::string> name =
+            asked < static_cast<int>(names.size()) ? names[asked] : std::nullopt;
         ++asked;
         title = fw::WindowText(dialog.m_hWnd);
         prompt = dialog.GetItemText(IDC_NAME_PROMPT);
         initial = dialog.GetItemText(IDC_NAME_TEXT);
+        initials.push_back(initial);
+        DWORD start = 0;
+        DWORD end = 0;
+        SendMessageA(dialog.GetDlgItem(IDC_NAME_TEXT), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        // The edit counts characters, not bytes.
+        const int length = GetWindowTextLengthW(dialog.GetDlgItem(IDC_NAME_TEXT));
+        initialSelected.push_back(start == 0 && end == static_cast<DWORD>(length));
         if (name)
             dialog.SetItemText(IDC_NAME_TEXT, *name);
         const int button = name ? IDOK : IDCANCEL;
@@ -89,7 +104,11 @@ void PageTest::SetUp()
     program::SetProgramDirForTesting(dir_.path());
     fw::SetMessageBoxScript([this](const fw::MessageBoxRequest& request) {
         boxes_.push_back(request);
-        return IDOK;
+        if (answers_.empty())
+            return IDOK;
+        const int answer = answers_.front();
+        answers_.pop_front();
+        return answer;
     });
     host_ = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 800, 600, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(host_, nullptr);

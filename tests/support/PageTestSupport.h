@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,12 +45,17 @@ PageAction SelectText(int id, const char* item);
 class NameInputAnswer {
 public:
     explicit NameInputAnswer(std::optional<std::string> name);
+    // One answer per opening, in turn; an opening after the last is cancelled.
+    explicit NameInputAnswer(std::vector<std::optional<std::string>> names);
     ~NameInputAnswer();
     NameInputAnswer(const NameInputAnswer&) = delete;
     NameInputAnswer& operator=(const NameInputAnswer&) = delete;
 
     int asked = 0;
-    std::string title, prompt, initial;
+    std::string title, prompt, initial; // of the last opening
+    // Per opening: the text the edit started with, and whether all of it was selected.
+    std::vector<std::string> initials;
+    std::vector<bool> initialSelected;
 };
 
 // A page class with the binding to its part of a record.
@@ -86,6 +92,8 @@ protected:
 
     testing_support::ScratchDir dir_;
     std::vector<fw::MessageBoxRequest> boxes_;
+    // The answers to the boxes, in turn; IDOK once they run out.
+    std::deque<int> answers_;
 
 private:
     HWND host_ = nullptr;

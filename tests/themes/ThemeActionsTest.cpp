@@ -106,8 +106,8 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     EXPECT_EQ(a / "主题", dialogs_[0].initialDir);
     EXPECT_EQ(windowA.Handle(), dialogs_[0].owner);
     ASSERT_EQ(1u, boxes_.size());
-    ExpectBox(0, "主题包导出成功！", "提示", MB_OK | MB_ICONWARNING, windowA.Handle());
     const std::string package = a / "主题\\夏日.lyp";
+    ExpectBox(0, "主题包导出成功！\r\n" + package, "提示", MB_OK | MB_ICONWARNING, windowA.Handle());
     ASSERT_TRUE(PathExists(package));
     EXPECT_EQ(themes_test::TakeSnapshot(a / "Packet\\").size(), 0u) << "the staging folder was not emptied";
 

@@ -23,7 +23,7 @@ protected:
     // Runs the check against `address` and expects one network message and nothing to
     // renew, although every product file differs from what the server publishes. Returns
     // how long the check took.
-    DWORD ExpectNetworkFailure(const std::string& address)
+    DWORD ExpectNetworkFailure(const std::string& address, const char* said = "网络链接错误！")
     {
         InstallProductFiles();
         const update_test::Published other = update_test::Published::kOtherDigest;
@@ -44,7 +44,7 @@ protected:
         EXPECT_EQ(1u, boxes_.size());
         for (const fw::MessageBoxRequest& box : boxes_) {
             EXPECT_EQ(nullptr, box.owner);
-            EXPECT_EQ("网络链接错误！", box.text);
+            EXPECT_EQ(said, box.text);
             EXPECT_EQ("澜岳桌面更新提示", box.caption);
             EXPECT_EQ(static_cast<UINT>(MB_OK), box.type);
         }
@@ -90,6 +90,13 @@ TEST_F(UpdateFailureTest, AnswersThatAreNotTheInformation)
         {"500 with an HTML error page", server_->Url("status/500/error.html"), kPromptMs},
         {"half the body of its Content-Length", server_->Url("short/update/update.ini"), kPromptMs},
     });
+}
+
+// A 200 answer of 2 MB is no update information: said as that, not as a network fault.
+TEST_F(UpdateFailureTest, InformationOverTheSizeLimitIsSaidAsSuch)
+{
+    Serve("big.ini", std::string(2 << 20, 'x'));
+    ExpectNetworkFailure(server_->Url("big.ini"), "更新信息过大（超过1MB），服务器返回的不是更新信息！");
 }
 
 // One byte every 2 s keeps each wait short, but not the whole check.

@@ -18,9 +18,10 @@ TEST(RenewalPlanTest, EachAddressRenewsTheProductFileThatPublishesIt)
     const ini::IniDocument info = ini::IniDocument::FromBytes(kInfo);
     std::vector<updater::FileToRenew> files;
     std::string refused = "untouched";
-    ASSERT_TRUE(updater::PlanRenewal(
-        info, {"http://h/files/%E9%85%8D%E7%BD%AE%E7%A8%8B%E5%BA%8F.exe", "http://h/files/desk.dll"}, files,
-        refused));
+    ASSERT_EQ(updater::PlanResult::kPlanned,
+              updater::PlanRenewal(info, {"http://h/files/%E9%85%8D%E7%BD%AE%E7%A8%8B%E5%BA%8F.exe",
+                                          "http://h/files/desk.dll"},
+                                   files, refused));
     ASSERT_EQ(2u, files.size());
     EXPECT_EQ("配置程序.exe", files[0].name);
     EXPECT_EQ("", files[0].sha256);
@@ -49,9 +50,29 @@ TEST(RenewalPlanTest, AnAddressThatRenewsNoProductFileRefusesThemAll)
     for (const Case& c : cases) {
         std::vector<updater::FileToRenew> files;
         std::string refused;
-        EXPECT_FALSE(updater::PlanRenewal(info, {"http://h/files/desk.dll", c.address}, files, refused)) << c.why;
+        EXPECT_EQ(updater::PlanResult::kRefused,
+                  updater::PlanRenewal(info, {"http://h/files/desk.dll", c.address}, files, refused))
+            << c.why;
         EXPECT_EQ(c.address, refused) << c.why;
         EXPECT_TRUE(files.empty()) << c.why;
+    }
+}
+
+// Information that gives several files one address cannot say which file the address
+// renews: refused as that, whichever file the program asked for.
+TEST(RenewalPlanTest, AnAddressThatSeveralFilesPublishIsRefusedAsShared)
+{
+    const ini::IniDocument info = ini::IniDocument::FromBytes(
+        "[desk.dll]\r\nMD5=AAAA\r\nURL=http://h/same\r\n"
+        "[配置程序.exe]\r\nMD5=cccc\r\nURL=http://h/same\r\n"
+        "[deskupdate.exe]\r\nMD5=ffff\r\nURL=http://h/files/deskupdate.exe\r\n");
+    for (const std::vector<std::string>& addresses :
+         {std::vector<std::string>{"http://h/same"}, {"http://h/files/deskupdate.exe", "http://h/same"}}) {
+        std::vector<updater::FileToRenew> files;
+        std::string refused;
+        EXPECT_EQ(updater::PlanResult::kShared, updater::PlanRenewal(info, addresses, files, refused));
+        EXPECT_EQ("http://h/same", refused);
+        EXPECT_TRUE(files.empty());
     }
 }
 

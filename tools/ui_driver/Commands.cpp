@@ -349,7 +349,7 @@ const std::vector<Command>& AllCommands()
         {"send", "WINDOW MSG WPARAM LPARAM", "sends a message without pointers; prints: result N", 4, 4, Send},
         {"post", "WINDOW MSG WPARAM LPARAM", "posts a message", 4, 4, Post},
         {"mouse", "WINDOW ID left|right|double", "real click at the control's centre", 3, 3, Mouse},
-        {"key", "NAME...", "real key presses, to the focus", 1, SIZE_MAX, Keys},
+        {"key", "NAME...", "real key presses, to the focus (a chord: ctrl+shift+tab)", 1, SIZE_MAX, Keys},
         {"menu-pick", "INDEX", "picks item INDEX of the shown popup menu by keyboard", 1, 1, MenuPick},
         {"combo-items", "WINDOW ID", "prints per item: item I TEXT; then: selected I", 2, 2, ComboList},
         {"select-combo", "WINDOW ID INDEX", "CB_SETCURSEL, then CBN_SELCHANGE to the owner", 3, 3, SelectCombo},

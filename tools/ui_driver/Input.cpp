@@ -4,6 +4,9 @@
 #include "tools/ui_driver/Output.h"
 #include "tools/ui_driver/Windows.h"
 
+#include <string>
+#include <vector>
+
 namespace uidriver {
 
 namespace {
@@ -88,27 +91,41 @@ POINT CentreOf(HWND window)
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// A key by name or number, or a chord of modifiers and a key: "ctrl+shift+tab".
 void PressKey(const std::string& name)
 {
     static const struct {
         const char* name;
         WORD key;
-    } kNamedKeys[] = {{"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB}, {"space", VK_SPACE},
-                      {"up", VK_UP},        {"down", VK_DOWN},     {"left", VK_LEFT}, {"right", VK_RIGHT}};
-    WORD key = 0;
-    for (const auto& named : kNamedKeys) {
-        if (name == named.name)
-            key = named.key;
+    } kNamedKeys[] = {{"enter", VK_RETURN}, {"escape", VK_ESCAPE}, {"tab", VK_TAB},     {"space", VK_SPACE},
+                      {"up", VK_UP},        {"down", VK_DOWN},     {"left", VK_LEFT},   {"right", VK_RIGHT},
+                      {"pagedown", VK_NEXT}, {"pageup", VK_PRIOR}, {"delete", VK_DELETE}, {"apps", VK_APPS},
+                      {"ctrl", VK_CONTROL}, {"shift", VK_SHIFT},   {"alt", VK_MENU}};
+    std::vector<WORD> keys;
+    size_t start = 0;
+    for (;;) {
+        const size_t plus = name.find('+', start);
+        const std::string part = name.substr(start, plus == std::string::npos ? std::string::npos : plus - start);
+        WORD key = 0;
+        for (const auto& named : kNamedKeys) {
+            if (part == named.name)
+                key = named.key;
+        }
+        keys.push_back(key != 0 ? key : static_cast<WORD>(ParseNumber(part, "key")));
+        if (plus == std::string::npos)
+            break;
+        start = plus + 1;
     }
-    if (key == 0)
-        key = static_cast<WORD>(ParseNumber(name, "key"));
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs) {
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
+    // Down in order, up in reverse order.
+    std::vector<INPUT> inputs(2 * keys.size());
+    for (size_t i = 0; i < keys.size(); ++i) {
+        INPUT& down = inputs[i];
+        INPUT& up = inputs[inputs.size() - 1 - i];
+        down.type = up.type = INPUT_KEYBOARD;
+        down.ki.wVk = up.ki.wVk = keys[i];
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
     }
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    if (SendInput(2, inputs, sizeof(INPUT)) != 2)
+    if (SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) != inputs.size())
         Fail("key input refused (error %lu)", GetLastError());
     Sleep(kPressGapMs);
 }

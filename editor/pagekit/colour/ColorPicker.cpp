@@ -75,7 +75,8 @@ LRESULT CColorPicker::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         const LRESULT result = DefaultProc(WM_LBUTTONDOWN, wParam, lParam);
-        OpenPalette(lParam);
+        const POINT press = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        OpenPalette(&press);
         return result;
     }
     case WM_PALETTE_COLOUR_CHOSEN:
@@ -94,10 +95,28 @@ LRESULT CColorPicker::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     return DefaultProc(message, wParam, lParam);
 }
 
-void CColorPicker::OpenPalette(LPARAM pressPosition)
+bool CColorPicker::PreTranslateMessage(MSG& msg)
 {
-    POINT press = {GET_X_LPARAM(pressPosition), GET_Y_LPARAM(pressPosition)};
-    ClientToScreen(m_hWnd, &press);
+    if (msg.message != WM_KEYDOWN)
+        return false;
+    if (m_paletteOpen && !IsWindow(m_palette))
+        ClosePalette();
+    const WPARAM key = msg.wParam;
+    if (m_paletteOpen) {
+        const bool paletteKey = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN ||
+                                key == VK_RETURN || key == VK_SPACE || key == VK_ESCAPE;
+        if (paletteKey)
+            SendMessageA(m_palette, WM_KEYDOWN, key, 0);
+        return paletteKey;
+    }
+    if (msg.hwnd != m_hWnd || (key != VK_SPACE && key != VK_RETURN))
+        return false;
+    OpenPalette(nullptr);
+    return true;
+}
+
+void CColorPicker::OpenPalette(const POINT* pressAt)
+{
     // A palette closed behind the button's back (Alt+F4) must not keep it from opening one.
     if (m_paletteOpen && !IsWindow(m_palette))
         ClosePalette();
@@ -111,11 +130,15 @@ void CColorPicker::OpenPalette(LPARAM pressPosition)
             return;
         }
     }
-    PostMessageA(m_palette, WM_PALETTE_INITIAL_COLOUR, m_colour, 0);
+    PostMessageA(m_palette, WM_PALETTE_INITIAL_COLOUR, m_colour, pressAt ? 0 : 1);
     ShowWindow(m_palette, SW_SHOW);
     SetCapture(m_palette);
     m_paletteOpen = true;
-    PostMessageA(m_palette, WM_LBUTTONDOWN, m_colour, MAKELPARAM(press.x, press.y));
+    if (pressAt) {
+        POINT press = *pressAt;
+        ClientToScreen(m_hWnd, &press);
+        PostMessageA(m_palette, WM_LBUTTONDOWN, m_colour, MAKELPARAM(press.x, press.y));
+    }
 
     // Drawn again without its raised frame while the palette is open.
     HWND parent = GetParent(m_hWnd);

@@ -24,11 +24,16 @@ public:
     // "#" and red, green, blue in two upper-case hexadecimal digits each.
     std::string GetColourText() const;
 
+    // Space or Enter opens the palette; while it is open the button hands it the arrow
+    // keys, Enter, Space and Escape, so that Escape closes the palette and not the window.
+    bool PreTranslateMessage(MSG& msg) override;
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void OpenPalette(LPARAM press);
+    // `press` is where the button was pressed (client coordinates), or nullptr for a key.
+    void OpenPalette(const POINT* press);
     void OnColourChosen(COLORREF colour);
     void ClosePalette();
     void DrawFace(HDC dc) const;

@@ -39,6 +39,25 @@ RECT CellFill(int cell)
     return {square.left, square.top, square.left + kCellFill, square.top + kCellFill};
 }
 
+int CellOfColour(COLORREF colour)
+{
+    for (int cell = 0; cell < kCellCount; ++cell)
+        if (CellColour(cell) == colour)
+            return cell;
+    return kNoCell;
+}
+
+int StepCell(int cell, int dx, int dy)
+{
+    if (cell == kNoCell)
+        return 0;
+    int column = cell % kColumns + dx;
+    int row = cell / kColumns + dy;
+    column = column < 0 ? 0 : (column >= kColumns ? kColumns - 1 : column);
+    row = row < 0 ? 0 : (row >= kRows ? kRows - 1 : row);
+    return row * kColumns + column;
+}
+
 Hit HitTest(POINT p)
 {
     if (p.x < 0 || p.y < 0 || p.x >= kWindowWidth || p.y >= kWindowHeight)

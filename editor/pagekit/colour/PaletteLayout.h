@@ -31,6 +31,12 @@ COLORREF CellColour(int cell);
 RECT CellSquare(int cell);
 RECT CellFill(int cell);
 
+// The first cell of `colour`, or kNoCell when no cell has it.
+int CellOfColour(COLORREF colour);
+// The cell an arrow key leads to from `cell`: one column (`dx`) or row (`dy`) on, staying
+// at the grid's edge. From kNoCell, the first cell.
+int StepCell(int cell, int dx, int dy);
+
 // What lies under a point given from the window's outer top-left corner, border included.
 struct Hit {
     enum class Place { Outside, GridLine, Cell, InfoBand };

@@ -151,6 +151,45 @@ void OnPointerMove(HWND hwnd, LPARAM position)
     PostMessageA(s.owner, WM_SETCURSOR, reinterpret_cast<WPARAM>(s.owner), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
+// The arrow keys move the highlight over the cells and make its colour the current one;
+// Enter and Space choose it; Escape closes the palette with the colour it opened with.
+void OnKey(HWND hwnd, WPARAM key)
+{
+    PaletteState& s = State();
+    int dx = 0;
+    int dy = 0;
+    switch (key) {
+    case VK_LEFT:
+        dx = -1;
+        break;
+    case VK_RIGHT:
+        dx = 1;
+        break;
+    case VK_UP:
+        dy = -1;
+        break;
+    case VK_DOWN:
+        dy = 1;
+        break;
+    case VK_RETURN:
+    case VK_SPACE:
+        Report();
+        return;
+    case VK_ESCAPE:
+        s.current = s.initial;
+        Report();
+        return;
+    default:
+        return;
+    }
+    const int next = StepCell(s.highlighted, dx, dy);
+    if (s.highlighted != kNoCell)
+        InvalidateCell(hwnd, s.highlighted);
+    s.highlighted = next;
+    InvalidateCell(hwnd, next);
+    SetCurrent(hwnd, CellColour(next));
+}
+
 // What does not change while the palette is open.
 void DrawBackground(HDC dc)
 {
@@ -204,6 +243,17 @@ LRESULT CALLBACK PaletteProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_PALETTE_INITIAL_COLOUR:
         s.initial = s.current = static_cast<COLORREF>(wParam);
+        // Opened by a key: the keys start from that colour's cell.
+        if (lParam) {
+            if (s.highlighted != kNoCell)
+                InvalidateCell(hwnd, s.highlighted);
+            s.highlighted = CellOfColour(s.initial);
+            if (s.highlighted != kNoCell)
+                InvalidateCell(hwnd, s.highlighted);
+        }
+        return 0;
+    case WM_KEYDOWN:
+        OnKey(hwnd, wParam);
         return 0;
     case WM_LBUTTONDOWN:
         OnPress(hwnd, lParam);
