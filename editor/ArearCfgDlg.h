@@ -16,6 +16,8 @@
 #include "themes/ThemeHost.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 namespace editor {
 
@@ -124,6 +126,7 @@ private:
     unsigned m_previewSeed = 0;          // choices: chosen once, so that pictures hold still
     int m_pagesWidth = 0;                // the window's width without the preview
     int m_previewWidth = 0;              // what the preview adds to it
+    std::vector<std::pair<int, int>> m_previewSizes; // the screen sizes of the list, in its order
     bool m_storing = false;              // the pages store into a copy: their notifications are no edits
 };
 

@@ -113,21 +113,17 @@ void CArearCfgDlg::CreatePreview()
     r = {left, pane.bottom + 2 * rowHeight, left + width, client.bottom - margin};
     MakeControl(m_hWnd, "Static", "", SS_LEFT | SS_NOPREFIX, r, IDC_CONFIG_PREVIEW_NOTE);
 
-    // This screen first, then every size the system lists, each once.
-    const fw::ComboBox sizes(m_hWnd, IDC_CONFIG_PREVIEW_SCREEN);
-    std::vector<std::string> texts = {
-        text::Format("%d×%d", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))};
+    // This screen first, then every size the system lists, each once, in list order.
+    m_previewSizes = {{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}};
     for (const std::string& mode : sys::DisplayModeTexts()) {
-        int w = 0, h = 0;
-        if (!ParseMode(mode, w, h))
-            continue;
-        const std::string size = text::Format("%d×%d", w, h);
-        if (std::find(texts.begin(), texts.end(), size) == texts.end())
-            texts.push_back(size);
+        std::pair<int, int> size;
+        if (ParseMode(mode, size.first, size.second) &&
+            std::find(m_previewSizes.begin(), m_previewSizes.end(), size) == m_previewSizes.end())
+            m_previewSizes.push_back(size);
     }
-    for (const std::string& size : texts)
-        SendMessageA(screens, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(size.c_str()));
-    sizes.Select(0);
+    for (const auto& [w, h] : m_previewSizes)
+        SendMessageA(screens, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text::Format("%d×%d", w, h).c_str()));
+    fw::ComboBox(m_hWnd, IDC_CONFIG_PREVIEW_SCREEN).Select(0);
 
     GetLocalTime(&m_previewDay);
     m_previewSeed = GetTickCount();
@@ -172,18 +168,11 @@ void CArearCfgDlg::OnPreviewScreenChosen()
 
 void CArearCfgDlg::PreviewScreen(int& width, int& height) const
 {
-    width = GetSystemMetrics(SM_CXSCREEN);
-    height = GetSystemMetrics(SM_CYSCREEN);
-    const std::string chosen = fw::ComboBox(m_hWnd, IDC_CONFIG_PREVIEW_SCREEN).SelectionText();
-    int w = 0, h = 0;
-    if (std::sscanf(chosen.c_str(), "%d", &w) == 1) {
-        const size_t times = chosen.find("×");
-        if (times != std::string::npos && std::sscanf(chosen.c_str() + times + std::string("×").size(), "%d", &h) == 1 &&
-            w > 0 && h > 0) {
-            width = w;
-            height = h;
-        }
-    }
+    const int chosen = fw::ComboBox(m_hWnd, IDC_CONFIG_PREVIEW_SCREEN).Selection();
+    const std::pair<int, int> size =
+        chosen >= 0 && static_cast<size_t>(chosen) < m_previewSizes.size() ? m_previewSizes[chosen] : m_previewSizes.front();
+    width = size.first;
+    height = size.second;
 }
 
 void CArearCfgDlg::SchedulePreview()
