@@ -109,12 +109,30 @@ fetch_zlib_source() {
   fi
 }
 
+# One try at a new prefix: wineboot's output goes to $BUILD/wineboot.log. A prefix whose
+# wineboot did not finish has no system32 and every program in it fails to start.
+boot_prefix() {
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  wine wineboot -i </dev/null >"$BUILD/wineboot.log" 2>&1 || true
+  wineserver -w
+  [ -f "$WINEPREFIX/drive_c/windows/system32/reg.exe" ] &&
+    [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]
+}
+
 make_prefix() {
   if [ ! -f "$WINEPREFIX/.prepared" ]; then
     log "preparing the Wine prefix $WINEPREFIX"
-    rm -rf "$WINEPREFIX"
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    wine wineboot -i </dev/null >/dev/null 2>&1 || true
+    if ! boot_prefix; then
+      log "wineboot left the prefix unfinished; once more"
+      wineserver -k 2>/dev/null || true
+      if ! boot_prefix; then
+        tail -n 30 "$BUILD/wineboot.log" >&2
+        df -h "$BUILD" /tmp >&2 || true
+        echo "could not prepare the Wine prefix; wineboot's output is $BUILD/wineboot.log" >&2
+        exit 1
+      fi
+    fi
     # Without a window manager, managed windows stall about 2 s on teardown.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f </dev/null >/dev/null 2>&1
     wineserver -w
