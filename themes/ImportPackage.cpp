@@ -161,7 +161,8 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
         return Imported(ImportStatus::kNoPartition);
 
     Replacement pictures(scratch.Staged(), scratch.Backup(), programDir);
-    if (!pictures.MoveIntoPlace(plan.Pictures(files))) {
+    const std::vector<StagedFile> placed = plan.Pictures(files);
+    if (!pictures.MoveIntoPlace(placed)) {
         ImportResult result = Imported(ImportStatus::kWriteFailed);
         result.entry = pictures.FailedPath();
         result.writeError = pictures.FailedError();
@@ -180,6 +181,8 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
         return Imported(ImportStatus::kNotSaved);
     }
     ImportResult result = Imported(ImportStatus::kDone, unpacked.skipped);
+    result.partition = partition.name;
+    result.pictures = static_cast<int>(placed.size());
     for (const std::string& picture : ThemePictures(partition))
         if (!sys::FileExists(program::ProgramPath(picture)))
             result.missingPictures.push_back(picture);

@@ -113,9 +113,8 @@ void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, s
     }
 
     host.ReloadPages();
-    const std::string closing = ImportClosingMessage(result);
-    if (!closing.empty())
-        fw::ShowMessageBox(owner, closing, program::kCaption, MB_OK | MB_ICONEXCLAMATION);
+    fw::ShowMessageBox(owner, ImportClosingMessage(result), program::kCaption,
+                       MB_OK | (result.missingPictures.empty() ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
     if (Ask(owner, kAskTestRun) == IDYES)
         runtime::StartSaidRun(owner, partition.name);
 }

@@ -27,7 +27,9 @@ enum class ImportStatus {
 
 struct ImportResult {
     ImportStatus status = ImportStatus::kDone;
-    int skipped = 0; // entries outside the picture folders, left out
+    std::string partition; // kDone: the partition the configuration went into
+    int pictures = 0;      // kDone: the pictures put in place
+    int skipped = 0;       // entries outside the picture folders, left out
     // Pictures the imported configuration names (relative to the program directory) that
     // are not there after the import.
     std::vector<std::string> missingPictures;
@@ -48,8 +50,8 @@ ImportResult ImportPackage(const std::string& package, storage::DeskSettings& se
                            int index);
 
 // The button: offers to export the current configuration first, asks for the package,
-// imports it (ImportPackage), has the host reload its pages, says what it left out and
-// which pictures are missing (ImportClosingMessage), and offers the test run. A refusal
+// imports it (ImportPackage), has the host reload its pages, says what it imported, what it
+// left out and which pictures are missing (ImportClosingMessage), and offers the test run. A refusal
 // says why and that nothing changed. `settings` and `lists` are the ones the host edits
 // and saves; `owner` owns the boxes.
 void ImportTheme(HWND owner, ThemeHost& host, storage::DeskSettings& settings, storage::SharedLists& lists,

@@ -123,6 +123,12 @@ TEST(ThemeEndToEndTest, AnExportedThemeImportsIntoAnotherProgramDirectory)
     EXPECT_EQ(first.text, "导入主题将覆盖现有设置，是否保存当前配置？");
     EXPECT_EQ(first.icon, "question");
     ChooseInDialog(b, WaitFileDialog(b, {inB.window}), package);
+    // Every picture the configuration names came with the package, from A's program
+    // directory.
+    const Box imported = b.AnswerBox(e2e::kBoxCaption, "ok");
+    EXPECT_EQ(imported.text, "主题包已导入到分区“网吧乙”，共10张图片。");
+    EXPECT_EQ(imported.icon, "information");
+    EXPECT_EQ(imported.owner, inB.window);
     const Box test = b.AnswerBox(e2e::kBoxCaption, "yes");
     EXPECT_EQ(test.text, "配置设定保存完毕，是否测试效果？");
     EXPECT_EQ(test.owner, inB.window);

@@ -378,7 +378,9 @@ TEST_F(ConfigWindowTest, ThemeButtonsExportWhatThePagesHoldAndImportIntoThem)
              ASSERT_EQ(boxes_.size(), 3u);
              EXPECT_EQ(boxes_[0].text, "导入主题将覆盖现有设置，是否保存当前配置？");
              // The package brings none of the pictures its configuration names.
-             EXPECT_EQ(boxes_[1].text.find("配置用到的以下图片主题包中没有，程序目录中也没有："), 0u);
+             EXPECT_EQ(boxes_[1].text.find("主题包已导入到分区“游戏区”，共0张图片。\r\n"
+                                           "配置用到的以下图片主题包中没有，程序目录中也没有："),
+                       0u);
              EXPECT_EQ(boxes_[2].text, kAskTestRun);
              EXPECT_EQ(Text(Page(w, 0), IDC_GLOBAL_STYLE_WIDTH), "444") << "the pages were not reloaded";
              EXPECT_EQ(Value("Desk_游戏区", "风格宽度"), "444");
@@ -572,7 +574,8 @@ protected:
             "\"%s\" \"%s\" \"%s\" \"%s\" %dx%d --date=%04d-%02d-%02d --seed=%u --mark-missing",
             (testing_support::TestProgramDir() + "..\\desk-render.exe").c_str(), ini.c_str(), record.name.c_str(),
             picture.c_str(), shown.screenWidth, shown.screenHeight, shown.year, shown.month, shown.day, shown.seed);
-        STARTUPINFOA startup = {sizeof startup};
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
         PROCESS_INFORMATION process = {};
         std::string line = command;
         EXPECT_TRUE(CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,

@@ -62,9 +62,13 @@ struct Case {
 
 const char kNothingChanged[] = "\r\n主题未导入，现有的设置和图片均未改变。";
 
-std::string Skipped(int count)
+// What an import into the sample's first partition says first.
+std::string Imported(int pictures, int skipped = 0)
 {
-    return text::Format("主题包已导入，其中%d个文件不属于图片目录，已跳过。", count);
+    std::string said = text::Format("主题包已导入到分区“游戏区億0”，共%d张图片。", pictures);
+    if (skipped > 0)
+        said += text::Format("\r\n其中%d个文件不属于图片目录，已跳过。", skipped);
+    return said;
 }
 
 std::string Refused(const std::string& why)
@@ -100,28 +104,28 @@ std::vector<Case> Cases()
          {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("../outside.txt"),
           Picture("壁纸/../../outside.txt"), Picture("..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\outside.txt"),
           Picture("数据/背景/../../../配置程序.exe"), Picture("壁纸/.../x.jpg")},
-         true, Skipped(5), {kGood}},
+         true, Imported(1, 5), {kGood}},
         {"absolute names, drives and UNC",
          {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("/outside.txt"), Picture("\\outside.txt"),
           Picture("C:\\outside.txt"), Picture("C:outside.txt"), Picture("C:/users/outside.txt"), Picture(zTarget),
           Picture("\\\\127.0.0.1\\c$\\outside.txt"), Picture("//127.0.0.1/c$/outside.txt")},
-         true, Skipped(8), {kGood}},
+         true, Imported(1, 8), {kGood}},
         {"the program's own files",
          {File("lyzmPacket.ini", kManifest), Picture("配置程序.exe"), Picture("desk.dll"), Picture("desk.exe"),
           Picture("deskupdate.exe"), Picture("update/deskUpdate.exe"),
           File("desk.ini", "[全局配置]\r\n网吧名称=假网吧\r\n")},
-         true, Skipped(6), {}},
+         true, Imported(0, 6), {}},
         {"backslash, stream, device and encoding tricks",
          {File("lyzmPacket.ini", kManifest), Picture(kGood), Picture("壁纸\\..\\配置程序.exe"),
           Picture("壁纸/..\\desk.dll"), Picture("壁纸\\.\\..\\desk.ini"), Picture("壁纸\\a.jpg:evil"),
           Picture("壁纸\\CON"), Picture("壁纸\\nul.jpg"), File(Utf8(L"../配置程序.exe"), "x", utf8),
           Disguised("壁纸/harmless.jpg", L"../配置程序.exe", "x")},
-         true, Skipped(8), {kGood}},
+         true, Imported(1, 8), {kGood}},
         {"UTF-8 names and the program's own 0x7075 fields",
          {File("lyzmPacket.ini", kManifest), File(Utf8(L"数据/背景/标题红色.png"), "picture 数据/背景/标题红色.png", utf8),
           File("壁纸/淺億.jpg", "picture 壁纸/淺億.jpg", 0, themes::UnicodePathField("壁纸/淺億.jpg")),
           Picture("壁纸/01.jpg")},
-         true, "", {"数据/背景/标题红色.png", "壁纸/淺億.jpg", "壁纸/01.jpg"}},
+         true, Imported(3), {"数据/背景/标题红色.png", "壁纸/淺億.jpg", "壁纸/01.jpg"}},
         {"a text file named .lyp", {}, false, Refused(kNotAPackage), {}, "[分区配置]\r\n不是压缩包\r\n"},
         {"no manifest", {Picture(kGood)}, false, Refused(kNoManifest), {}},
         {"a manifest below a folder", {File("Packet/lyzmPacket.ini", kManifest), Picture(kGood)}, false,
@@ -230,12 +234,16 @@ TEST(ImportPackage, ListsThePicturesTheConfigurationNamesThatAreNotThere)
     };
     EXPECT_EQ(expected, result.missingPictures);
 
+    EXPECT_EQ("游戏区億0", result.partition);
+    EXPECT_EQ(2, result.pictures);
+
     themes::ImportResult said;
-    EXPECT_EQ("", themes::ImportClosingMessage(said));
+    said.partition = "网吧%s一区";
+    said.pictures = 12;
+    EXPECT_EQ("主题包已导入到分区“网吧%s一区”，共12张图片。", themes::ImportClosingMessage(said));
     said.skipped = 3;
-    EXPECT_EQ("主题包已导入，其中3个文件不属于图片目录，已跳过。", themes::ImportClosingMessage(said));
     said.missingPictures = {"数据\\背景\\背景2.png", "壁纸\\风景2.jpg"};
-    EXPECT_EQ("主题包已导入，其中3个文件不属于图片目录，已跳过。\r\n"
+    EXPECT_EQ("主题包已导入到分区“网吧%s一区”，共12张图片。\r\n其中3个文件不属于图片目录，已跳过。\r\n"
               "配置用到的以下图片主题包中没有，程序目录中也没有：\r\n数据\\背景\\背景2.png\r\n壁纸\\风景2.jpg",
               themes::ImportClosingMessage(said));
 }

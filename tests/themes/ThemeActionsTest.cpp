@@ -6,6 +6,7 @@
 #include "tests/support/RecordsEqual.h"
 #include "tests/support/SampleConfiguration.h"
 #include "framework/MessageBox.h"
+#include "framework/Text.h"
 #include "system/FileDialogs.h"
 #include "storage/DeskIni.h"
 #include "tests/support/ProgramDirProbe.h"
@@ -133,7 +134,10 @@ TEST_F(ThemeActionsTest, ExportImportsIntoAnotherPartitionOfAnotherProgramDirect
     // A's configuration names pictures A's program directory did not have either.
     ASSERT_EQ(3u, boxes_.size());
     ExpectBox(0, kAskExportFirst, kCaption, kQuestion, windowB.Handle());
-    EXPECT_EQ(0u, boxes_[1].text.find("配置用到的以下图片主题包中没有，程序目录中也没有：\r\n")) << boxes_[1].text;
+    EXPECT_EQ(0u, boxes_[1].text.find(text::Format("主题包已导入到分区“普通区嘰1”，共%d张图片。\r\n"
+                                                   "配置用到的以下图片主题包中没有，程序目录中也没有：\r\n",
+                                                   static_cast<int>(pictures.size()))))
+        << boxes_[1].text;
     ExpectBox(2, kAskTestRun, kCaption, kQuestion, windowB.Handle());
     ASSERT_EQ(1u, dialogs_.size());
     EXPECT_FALSE(dialogs_[0].save);
@@ -240,7 +244,8 @@ TEST_F(ThemeActionsTest, ImportCanExportTheCurrentConfigurationFirst)
     // The export's own message is left out; two entries were left out of the import.
     ASSERT_EQ(3u, boxes_.size());
     ExpectBox(0, kAskExportFirst, kCaption, kQuestion, window.Handle());
-    ASSERT_EQ(0u, boxes_[1].text.find("主题包已导入，其中2个文件不属于图片目录，已跳过。\r\n"
+    ASSERT_EQ(0u, boxes_[1].text.find("主题包已导入到分区“游戏区億0”，共1张图片。\r\n"
+                                      "其中2个文件不属于图片目录，已跳过。\r\n"
                                       "配置用到的以下图片主题包中没有，程序目录中也没有：\r\n"))
         << boxes_[1].text;
     EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION), boxes_[1].type);
