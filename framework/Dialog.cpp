@@ -1,5 +1,7 @@
 #include "framework/Dialog.h"
 
+#include "framework/Edit.h"
+
 namespace fw {
 
 namespace {
@@ -223,6 +225,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     if (message == WM_INITDIALOG && !dialog) {
         dialog = reinterpret_cast<CDialog*>(lParam);
         dialog->Attach(hwnd);
+        CentreSingleLineEdits(hwnd);
         BOOL setFocus = dialog->OnInitDialog();
         if (OpenedHook())
             OpenedHook()(*dialog);

@@ -10,6 +10,12 @@ namespace fw {
 // optional sign and digits): "350px" gives 350, "-20" gives -20, "abc" gives 0.
 int LeadingNumber(const std::string& text);
 
+// A single-line edit draws its line at the top of its box. The dialog's units make the box
+// taller than the line needs as the DPI grows (at 144 DPI, one pixel above the text and six
+// below): each single-line edit of `dialog` is made as tall as its line needs, about its
+// old middle, so that at most one pixel more lies below its text than above.
+void CentreSingleLineEdits(HWND dialog);
+
 class Edit {
 public:
     explicit Edit(HWND control) : m_control(control) {}

@@ -1,8 +1,10 @@
 // Every text of every dialog template fits its control at the display's DPI: created from
 // the program's resources as the program creates them, each static text, button, check
-// box, radio button and group box measured with its own font. ctest runs this at 96 DPI in
+// box, radio button and group box measured with its own font, and each single-line edit's
+// line in the middle of its box. ctest runs this at 96 DPI in
 // the test prefix and again at 120 and 144 DPI, each in a copy of the prefix of its own
 // (scripts/at-dpi.sh).
+#include "framework/Dialog.h"
 #include "resources/ResourceIds.h"
 
 #include <windows.h>
@@ -15,11 +17,6 @@
 #include <vector>
 
 namespace {
-
-INT_PTR CALLBACK PlainDialog(HWND, UINT message, WPARAM, LPARAM)
-{
-    return message == WM_INITDIALOG;
-}
 
 std::string ClassOf(HWND control)
 {
@@ -58,7 +55,20 @@ std::string Misfit(HWND control)
     GetClientRect(control, &box);
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    if (!(style & WS_VISIBLE) || text.empty())
+    if (!(style & WS_VISIBLE))
+        return "";
+    if (lstrcmpiA(kind.c_str(), "Edit") == 0 && !(style & ES_MULTILINE)) {
+        const SIZE need = Extent(control, "国", 0);
+        if (need.cy > height)
+            return "a line is " + std::to_string(need.cy) + " high";
+        RECT line;
+        SendMessageA(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&line));
+        const int above = line.top - box.top;
+        const int below = box.bottom - line.bottom;
+        if (below - above > 1)
+            return "its line has " + std::to_string(above) + " px above and " + std::to_string(below) + " below";
+    }
+    if (text.empty())
         return "";
     if (lstrcmpiA(kind.c_str(), "Static") == 0) {
         const LONG type = style & SS_TYPEMASK;
@@ -84,11 +94,6 @@ std::string Misfit(HWND control)
         if (need.cx > room || need.cy > height)
             return "needs " + std::to_string(need.cx) + "x" + std::to_string(need.cy);
         return "";
-    }
-    if (lstrcmpiA(kind.c_str(), "Edit") == 0 && !(style & ES_MULTILINE)) {
-        const SIZE need = Extent(control, "国", 0);
-        if (need.cy > height)
-            return "a line is " + std::to_string(need.cy) + " high";
     }
     return "";
 }
@@ -123,9 +128,9 @@ TEST(TextFitTest, EveryTextOfEveryDialogFitsItsControl)
     ASSERT_NE(host, nullptr);
     for (const Template& t : templates) {
         SCOPED_TRACE(t.name);
-        HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(t.id), t.page ? host : nullptr,
-                                         &PlainDialog, 0);
-        ASSERT_NE(dialog, nullptr);
+        fw::CDialog window(t.id);
+        ASSERT_TRUE(window.Create(t.page ? host : nullptr));
+        HWND dialog = window.m_hWnd;
         ShowWindow(dialog, SW_SHOWNA);
         int measured = 0;
         for (HWND c = GetWindow(dialog, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
@@ -138,7 +143,6 @@ TEST(TextFitTest, EveryTextOfEveryDialogFitsItsControl)
                                   << r.right << "x" << r.bottom;
         }
         EXPECT_GT(measured, 0) << "no text to measure";
-        DestroyWindow(dialog);
     }
     DestroyWindow(host);
 }
