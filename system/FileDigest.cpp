@@ -6,10 +6,19 @@
 #include <vector>
 
 #include "framework/Text.h"
+#include "system/Md5.h"
 
 namespace sys {
 
 namespace {
+
+std::string Hex(const BYTE* bytes, size_t size)
+{
+    std::string hex;
+    for (size_t i = 0; i < size; ++i)
+        hex += text::Format("%02x", bytes[i]);
+    return hex;
+}
 
 // Closes the handles of one digest run, whichever step it ended at.
 struct DigestHandles {
@@ -55,10 +64,7 @@ bool FileDigest(const std::string& path, DWORD providerType, ALG_ID algorithm, s
     DWORD valueSize = sizeof value;
     if (!CryptGetHashParam(h.hash, HP_HASHVAL, value, &valueSize, 0))
         return false;
-    std::string hex;
-    for (DWORD i = 0; i < valueSize; ++i)
-        hex += text::Format("%02x", value[i]);
-    digest += hex;
+    digest += Hex(value, valueSize);
     return true;
 }
 
@@ -66,7 +72,21 @@ bool FileDigest(const std::string& path, DWORD providerType, ALG_ID algorithm, s
 
 bool FileMd5(const std::string& path, std::string& digest)
 {
-    return FileDigest(path, PROV_RSA_FULL, CALG_MD5, digest);
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    Md5 md5;
+    std::vector<BYTE> chunk(64 * 1024);
+    DWORD read = 0;
+    BOOL ok;
+    while ((ok = ReadFile(file, chunk.data(), static_cast<DWORD>(chunk.size()), &read, nullptr)) && read > 0)
+        md5.Update(chunk.data(), read);
+    CloseHandle(file);
+    if (!ok)
+        return false;
+    digest += Hex(md5.Finish().data(), 16);
+    return true;
 }
 
 // SHA-256 needs the AES provider; the plain RSA provider knows only the older digests.

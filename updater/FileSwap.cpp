@@ -161,7 +161,8 @@ SwapResult ReplaceFiles(const std::string& programDir, const std::vector<std::st
 {
     std::vector<JournalEntry> entries;
     for (const std::string& name : names) {
-        JournalEntry entry{name};
+        JournalEntry entry;
+        entry.name = name;
         entry.hadOld = sys::FileExists(TargetOf(programDir, entry));
         if (!Flush(FreshOf(programDir, entry)) || !sys::FileSha256(FreshOf(programDir, entry), entry.sha256)) {
             failedName = name;
