@@ -224,15 +224,29 @@ ProgramRun::~ProgramRun()
     CloseHandle(process_.hThread);
 }
 
-StartTimes TimeBareWindowStart()
+namespace {
+
+// A program of the benchmarks' own, which are built into one directory.
+StartTimes TimeBenchProgramStart(const char* program, const char* caption)
 {
-    // The benchmarks are built into one directory.
     const std::string dir = TestProgramDir();
     PROCESS_INFORMATION process = {};
     HWND window = nullptr;
-    const StartTimes times = StartAndTime(dir + "bare_window.exe", dir, kBareWindowCaption, process, window);
+    const StartTimes times = StartAndTime(dir + program, dir, caption, process, window);
     CloseAndWait(process, window);
     return times;
+}
+
+} // namespace
+
+StartTimes TimeBareWindowStart()
+{
+    return TimeBenchProgramStart("bare_window.exe", kBareWindowCaption);
+}
+
+StartTimes TimeTemplateWindowStart()
+{
+    return TimeBenchProgramStart("template_window.exe", kMainCaption);
 }
 
 StartTimes ProgramRun::Start()

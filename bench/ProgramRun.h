@@ -23,6 +23,8 @@ struct StartTimes {
 // The bare window beside the build's benchmarks, started, timed until its window is shown
 // and painted, and closed again.
 StartTimes TimeBareWindowStart();
+// The same for the main window's template alone (template_window.exe).
+StartTimes TimeTemplateWindowStart();
 
 class ProgramRun {
 public:

@@ -4,11 +4,12 @@
 //     800 pictures in 数据\背景: from the 配置分区 command to the configuration window
 //     painted, and from "保存" to the test question painted. The notice page waits 10 ms
 //     after each line it stores; those waits, timed here, are shown apart from the save.
-//  2. Start-up with 1 and with 200 partitions and the bare window (bare_window.exe, a
-//     program that only shows a window), side by side in one run: from process start to
-//     the window shown, and to it painted; beside it what loading and rewriting desk.ini
-//     (the main window's reload) costs in this process for the same files. The update
-//     server on 127.0.0.1 publishes nothing to renew.
+//  2. Start-up with 1 and with 200 partitions, the bare window (bare_window.exe, a
+//     program that only shows a window) and the main window's template alone
+//     (template_window.exe), side by side in one run: from process start to the window
+//     shown, and to it painted; beside it what loading and rewriting desk.ini (the main
+//     window's reload) costs in this process for the same files. The update server on
+//     127.0.0.1 publishes nothing to renew.
 //  3. With 200 partitions: from Yes to the question of 删除分区 to the main window
 //     painted with its list filled anew (the whole file rewritten and reloaded).
 //
@@ -20,7 +21,7 @@
 // builds, starts both and runs it.
 //
 // Each figure is the median of its repetitions, the fastest beside it. A step is
-// repeated in the same program; start-ups alternate between the three programs.
+// repeated in the same program; start-ups alternate between the four programs.
 #include "ProgramRun.h"
 
 #include "storage/DeskIni.h"
@@ -150,13 +151,15 @@ std::vector<StartupRow> MeasureStartup(int rounds)
     ProgramRun few(kFewPartitions, 0, 2), many(kManyPartitions, 0, 2);
     // One start each before the timed ones, so that every file is in the file cache.
     bench::TimeBareWindowStart();
+    bench::TimeTemplateWindowStart();
     few.Start();
     few.Quit();
     many.Start();
     many.Quit();
-    StartupSamples bare, a, b;
+    StartupSamples bare, alone, a, b;
     for (int i = 0; i < rounds; ++i) {
         bare.Add(bench::TimeBareWindowStart());
+        alone.Add(bench::TimeTemplateWindowStart());
         a.Add(few.Start());
         few.Quit();
         b.Add(many.Start());
@@ -164,6 +167,7 @@ std::vector<StartupRow> MeasureStartup(int rounds)
     }
     return {
         {"the bare window", SpreadOf(bare.shown), SpreadOf(bare.painted)},
+        {"the main window's template alone", SpreadOf(alone.shown), SpreadOf(alone.painted)},
         {std::to_string(kFewPartitions) + " partition", SpreadOf(a.shown), SpreadOf(a.painted),
          ReloadCost(few.DeskIniPath(), rounds)},
         {std::to_string(kManyPartitions) + " partitions", SpreadOf(b.shown), SpreadOf(b.painted),
@@ -215,14 +219,17 @@ void PrintStartup(const std::vector<StartupRow>& rows, int rounds)
         printf("| %s | %s | %s | %s |\n", r.what.c_str(), Cell(r.shown).c_str(), Cell(r.painted).c_str(),
                r.reload < 0 ? "" : Ms(r.reload).c_str());
     const StartupRow& bare = rows[0];
-    const StartupRow& few = rows[1];
-    const StartupRow& many = rows[2];
+    const StartupRow& alone = rows[1];
+    const StartupRow& few = rows[2];
+    const StartupRow& many = rows[3];
     printf("\nTo the main window painted, %d partitions take %.2f times the bare window's start (fastest "
-           "against fastest), %d partition %.2f times; %d partitions take %.2f times the start-up of %d "
-           "(medians), and the reload accounts for %s of the %s between them.\n",
+           "against fastest), %d partition %.2f times, and the main window's template alone %.2f times; %d "
+           "partitions take %.2f times the start-up of %d (medians), and the reload accounts for %s of the %s "
+           "between them.\n",
            kManyPartitions, many.painted.fastest / bare.painted.fastest, kFewPartitions,
-           few.painted.fastest / bare.painted.fastest, kManyPartitions, many.painted.median / few.painted.median,
-           kFewPartitions, Ms(many.reload - few.reload).c_str(), Ms(many.painted.median - few.painted.median).c_str());
+           few.painted.fastest / bare.painted.fastest, alone.painted.fastest / bare.painted.fastest,
+           kManyPartitions, many.painted.median / few.painted.median, kFewPartitions,
+           Ms(many.reload - few.reload).c_str(), Ms(many.painted.median - few.painted.median).c_str());
 }
 
 } // namespace
