@@ -50,6 +50,12 @@ int ScreenDpi()
     return dpi;
 }
 
+// The widths are 96-DPI pixels, as the texts' font grows with the DPI.
+int ColumnWidth(int column)
+{
+    return MulDiv(kColumns[column].width, ScreenDpi(), 96);
+}
+
 HINSTANCE ResourceModule()
 {
     return GetModuleHandleA(nullptr);
@@ -103,10 +109,8 @@ BOOL CTest2Dlg::OnInitDialog()
     m_partitionList = GetDlgItem(IDC_MAIN_PARTITIONS);
     const fw::ListView list(m_partitionList);
     list.AddExtendedStyle(LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_TWOCLICKACTIVATE);
-    // The widths are 96-DPI pixels, as the texts' font grows with the DPI.
-    const int dpi = ScreenDpi();
     for (int i = 0; i < static_cast<int>(std::size(kColumns)); ++i)
-        list.InsertColumn(i, kColumns[i].title, MulDiv(kColumns[i].width, dpi, 96));
+        list.InsertColumn(i, kColumns[i].title, ColumnWidth(i));
 
     storage::PendingWriteBack reload = m_reading.get();
     FillControls();
@@ -298,6 +302,8 @@ void CTest2Dlg::FillPartitionList()
         if (selected >= 0 && partition.name == selectedName)
             ListView_SetItemState(m_partitionList, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
+    // The remarks give way to the scroll bar of a long list.
+    list.FitLastColumn(ColumnWidth(static_cast<int>(std::size(kColumns)) - 1));
 }
 
 int CTest2Dlg::SelectedRow() const

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace fw {
 
 void ListView::AddExtendedStyle(DWORD styles) const
@@ -16,6 +18,25 @@ void ListView::InsertColumn(int index, const std::string& title, int width) cons
     column.pszText = const_cast<char*>(title.c_str());
     column.cx = width;
     SendMessageA(m_control, LVM_INSERTCOLUMNA, index, reinterpret_cast<LPARAM>(&column));
+}
+
+void ListView::FitLastColumn(int width) const
+{
+    const int last = Header_GetItemCount(ListView_GetHeader(m_control)) - 1;
+    if (last < 0)
+        return;
+    // The room the columns have without either scroll bar, less the vertical one where the
+    // rows will need it.
+    RECT client;
+    GetClientRect(m_control, &client);
+    int room = client.right;
+    if (GetWindowLongA(m_control, GWL_STYLE) & WS_VSCROLL)
+        room += GetSystemMetrics(SM_CXVSCROLL);
+    if (RowCount() > ListView_GetCountPerPage(m_control))
+        room -= GetSystemMetrics(SM_CXVSCROLL);
+    for (int column = 0; column < last; ++column)
+        room -= ListView_GetColumnWidth(m_control, column);
+    ListView_SetColumnWidth(m_control, last, std::max(0, std::min(width, room)));
 }
 
 int ListView::InsertRow(int row, const std::string& text) const

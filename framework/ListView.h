@@ -13,6 +13,9 @@ public:
 
     void AddExtendedStyle(DWORD styles) const;
     void InsertColumn(int index, const std::string& title, int width) const;
+    // Makes the last column `width` wide, or narrower where the rows need a vertical scroll
+    // bar and the columns would then need a horizontal one as well.
+    void FitLastColumn(int width) const;
     // Inserts a row whose first column is `text`; returns its index, -1 on failure.
     int InsertRow(int row, const std::string& text) const;
     void SetCell(int row, int column, const std::string& text) const;

@@ -1,3 +1,4 @@
+#include "/tmp/sb/Stamp.h"
 #include "framework/WinApp.h"
 
 namespace fw {
@@ -63,5 +64,6 @@ int RunApplication(HINSTANCE instance)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
+    Stamp("WinMain");
     return fw::RunApplication(instance);
 }

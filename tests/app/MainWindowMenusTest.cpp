@@ -1,6 +1,7 @@
 // The menu bar, the system menu's about item, the list's tooltip and the window icon.
 #include "MainWindowTestSupport.h"
 
+#include "framework/Text.h"
 #include "program/Version.h"
 #include "resources/Links.h"
 #include "resources/ResourceIds.h"
@@ -133,6 +134,30 @@ TEST_F(MainWindowTest, ListTooltipShowsARowWhoseCellIsCutInFull)
             pointAt(1, column);
             EXPECT_EQ(hint, TooltipText(w.hwnd, list));
         }
+    });
+}
+
+// More partitions than the list shows: it scrolls up and down, and its columns stay clear
+// of the vertical scroll bar, so that no horizontal one is needed (at every DPI).
+TEST_F(MainWindowTest, ALongListScrollsUpAndDownOnly)
+{
+    std::string table = "[分区配置]\r\n智能分区=开";
+    for (int i = 1; i <= 40; ++i)
+        table += text::Format("|<192.168.%d.1-192.168.%d.254>%d号厅", i, i, i);
+    WriteDeskIni(table + "\r\n");
+    RunMainWindow([&](MainWindow& w) {
+        HWND list = w.Item(IDC_MAIN_PARTITIONS);
+        ASSERT_EQ(40, ListView_GetItemCount(list));
+        const LONG style = GetWindowLongA(list, GWL_STYLE);
+        EXPECT_TRUE(style & WS_VSCROLL);
+        EXPECT_FALSE(style & WS_HSCROLL);
+        RECT client;
+        GetClientRect(list, &client);
+        int columns = 0;
+        for (int i = 0; i < 5; ++i)
+            columns += ListView_GetColumnWidth(list, i);
+        EXPECT_LE(columns, client.right);
+        EXPECT_GT(ListView_GetColumnWidth(list, 4), ListView_GetColumnWidth(list, 0)) << "the remarks' column";
     });
 }
 
