@@ -1,4 +1,3 @@
-#include "/tmp/sb/Stamp.h"
 #include "framework/Dialog.h"
 
 #include "framework/Edit.h"
@@ -85,7 +84,6 @@ public:
 private:
     static LRESULT CALLBACK Filter(int code, WPARAM wParam, LPARAM lParam)
     {
-        { MSG& m = *reinterpret_cast<MSG*>(lParam); char cls[40] = ""; GetClassNameA(m.hwnd, cls, sizeof cls); char line[120]; snprintf(line, sizeof line, "filter %04x %s %d", m.message, cls, GetDlgCtrlID(m.hwnd)); Stamp(line); }
         if (code == MSGF_DIALOGBOX && PreTranslate(*reinterpret_cast<MSG*>(lParam)))
             return TRUE;
         return CallNextHookEx(hook_, code, wParam, lParam);

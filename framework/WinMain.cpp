@@ -1,4 +1,3 @@
-#include "/tmp/sb/Stamp.h"
 #include "framework/WinApp.h"
 
 namespace fw {
@@ -64,6 +63,5 @@ int RunApplication(HINSTANCE instance)
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
-    Stamp("WinMain");
     return fw::RunApplication(instance);
 }
