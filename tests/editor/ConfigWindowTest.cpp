@@ -10,6 +10,7 @@
 #include "framework/Wnd.h"
 #include "system/FileDialogs.h"
 #include "resources/ResourceIds.h"
+#include "runtime/DeskRuntime.h"
 #include "themes/ThemeHost.h"
 #include "storage/DeskIni.h"
 #include "ini/IniFile.h"
@@ -188,7 +189,9 @@ TEST_F(ConfigWindowTest, SaveStoresEveryPageWritesDeskIniAndOffersTheTestRun)
             PostMessageA(w.GetDlgItem(IDC_CONFIG_SAVE), BM_CLICK, 0, 0);
         },
         [&](editor::CArearCfgDlg& w) {
-            ASSERT_EQ(boxes_.size(), 1u);
+            // The run goes on a thread of its own: its end may have been said already.
+            ASSERT_GE(boxes_.size(), 1u);
+            ASSERT_LE(boxes_.size(), 2u);
             EXPECT_EQ(boxes_[0].text, kAskTestRun);
             EXPECT_EQ(boxes_[0].caption, "澜岳桌面");
             EXPECT_EQ(boxes_[0].type, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
@@ -198,6 +201,8 @@ TEST_F(ConfigWindowTest, SaveStoresEveryPageWritesDeskIniAndOffersTheTestRun)
             EXPECT_NE(first.find("第$ID1台"), std::string::npos);
             EXPECT_EQ(settings_.table.partitions[0]->skin.styleWidth, 350);
             EXPECT_EQ(settings_.table.partitions[0]->nameBar.machineNumber.text, "第$ID1台");
+            // Its end is posted before the second save is.
+            runtime::WaitForDeskRuns();
             EXPECT_EQ(testing_support::RecordedRuntimeCalls(dir_.path()), "RunDesk\t游戏区\r\n");
             PostMessageA(w.m_hWnd, editor::WM_SAVE_CONFIG, 0, 0);
         },
