@@ -67,6 +67,8 @@ CTest2Dlg::CTest2Dlg(BeforeShowing beforeShowing)
     : CDialog(IDD_MAIN_WINDOW), m_beforeShowing(std::move(beforeShowing)),
       m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
 {
+    // A score of labels and the banner: drawn by the window, they make start-up no slower.
+    DrawPlainLabels();
     storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
     storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());
     // Where no thread can be made, the file is read when OnInitDialog asks for it.
@@ -114,8 +116,6 @@ BOOL CTest2Dlg::OnInitDialog()
 
     storage::PendingWriteBack reload = m_reading.get();
     FillControls();
-
-    CreateTooltip();
 
     m_siteLink.SubclassDlgItem(IDC_MAIN_SITE_LINK, m_hWnd);
     m_tutorialLink.SubclassDlgItem(IDC_MAIN_TUTORIAL_LINK, m_hWnd);
@@ -209,6 +209,9 @@ std::optional<LRESULT> CTest2Dlg::OnTooltipNotify(WPARAM, LPARAM lParam)
 // on the list act on its selected row.
 bool CTest2Dlg::PreTranslateMessage(MSG& msg)
 {
+    // Made when the pointer first comes over the list, so that start-up does not wait for it.
+    if (!m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList)
+        CreateTooltip();
     if (m_tooltip && msg.message == WM_MOUSEMOVE && msg.hwnd == m_partitionList) {
         // Another cell may want another text: the tip shows again for it.
         const Cell under = CellUnderPointer();

@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include "framework/DialogTemplate.h"
 #include "framework/Edit.h"
 
 namespace fw {
@@ -141,15 +142,56 @@ bool CDialog::Create(HWND parent)
 INT_PTR CDialog::Open(HWND parent, bool modal)
 {
     HINSTANCE module = GetModuleHandleA(nullptr);
-    LPCSTR name = MAKEINTRESOURCEA(m_templateId);
     LPARAM self = reinterpret_cast<LPARAM>(this);
+    // The template as the resource holds it, or without the labels the dialog draws.
+    m_labels.reset();
+    std::vector<DWORD> withoutLabels;
+    if (m_drawsLabels) {
+        if (std::optional<DialogTemplate> dialog = LoadDialogTemplate(module, m_templateId)) {
+            m_labels = std::make_unique<PaintedLabels>();
+            m_labels->TakeFrom(*dialog);
+            withoutLabels = WriteDialogTemplate(*dialog);
+        }
+    }
+    HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(m_templateId), RT_DIALOG);
+    HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+    const auto* dialogTemplate = static_cast<const DLGTEMPLATE*>(
+        withoutLabels.empty() ? (loaded ? LockResource(loaded) : nullptr) : withoutLabels.data());
+    if (!dialogTemplate)
+        return modal ? -1 : 0;
     if (modal) {
         // Only a top-level window can own a popup; it is the window that must be disabled.
         HWND owner = parent ? GetAncestor(parent, GA_ROOT) : nullptr;
         ModalMessageFilter filter;
-        return DialogBoxParamA(module, name, owner, &CDialog::DialogProc, self);
+        return DialogBoxIndirectParamA(module, dialogTemplate, owner, &CDialog::DialogProc, self);
     }
-    return CreateDialogParamA(module, name, parent, &CDialog::DialogProc, self) != nullptr;
+    return CreateDialogIndirectParamA(module, dialogTemplate, parent, &CDialog::DialogProc, self) != nullptr;
+}
+
+const std::vector<PaintedLabel>& CDialog::PlainLabels() const
+{
+    static const std::vector<PaintedLabel> none;
+    return m_labels ? m_labels->Labels() : none;
+}
+
+bool CDialog::DrawLabels(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_labels || m_labels->Labels().empty())
+        return false;
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(m_hWnd, &paint);
+        m_labels->Paint(m_hWnd, dc);
+        EndPaint(m_hWnd, &paint);
+        return true;
+    }
+    // A themed control asks for its parent's background through this (a group box's
+    // frame stands on it), and so does a window printed whole.
+    if (message == WM_PRINTCLIENT && (lParam & PRF_CLIENT)) {
+        m_labels->Paint(m_hWnd, reinterpret_cast<HDC>(wParam));
+        return true;
+    }
+    return false;
 }
 
 void CDialog::EndDialog(INT_PTR result)
@@ -241,7 +283,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     LRESULT result = 0;
     bool byTable = false;
     if (!dialog->Dispatch(message, wParam, lParam, result, byTable))
-        return FALSE;
+        return dialog->DrawLabels(message, wParam, lParam) ? TRUE : FALSE;
     // The handler may have destroyed the dialog or its object: use only `hwnd` from here.
     if (byTable)
         if (auto* still = static_cast<CDialog*>(CWnd::FromHandle(hwnd)))

@@ -4,9 +4,11 @@
 // object through one dialog procedure and are dispatched by the class's handler table
 // (MessageMap.h); messages without an entry get the default dialog handling.
 #include "framework/MessageMap.h"
+#include "framework/PaintedLabels.h"
 #include "framework/Wnd.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace fw {
@@ -32,6 +34,12 @@ public:
 
     UINT TemplateId() const { return m_templateId; }
 
+    // From the next opening on, the dialog draws its template's plain labels itself
+    // instead of making a window of each (PaintedLabels.h).
+    void DrawPlainLabels() { m_drawsLabels = true; }
+    // The labels the open dialog draws; none unless it was asked to.
+    const std::vector<PaintedLabel>& PlainLabels() const;
+
 protected:
     // WM_INITDIALOG, once the controls exist. Returns TRUE to let the system set the focus.
     virtual BOOL OnInitDialog();
@@ -54,8 +62,12 @@ private:
     INT_PTR Open(HWND parent, bool modal);
     // `byTable` tells whether an entry of the handler table handled the message.
     bool Dispatch(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& byTable);
+    // Draws the plain labels for WM_PAINT and WM_PRINTCLIENT; whether it did.
+    bool DrawLabels(UINT message, WPARAM wParam, LPARAM lParam);
 
     UINT m_templateId;
+    bool m_drawsLabels = false;
+    std::unique_ptr<PaintedLabels> m_labels;
 };
 
 // Called for every dialog right after its OnInitDialog, before a modal dialog is shown.

@@ -1,9 +1,11 @@
-// The main window's template as it comes up: every control with its text and style, and
-// a layout in which nothing is clipped or overlaps.
+// The main window's template as it comes up: every control and every label it draws
+// itself with its text and style, and a layout in which nothing is clipped or overlaps.
 #include "MainWindowTestSupport.h"
 
+#include "framework/Text.h"
 #include "resources/Links.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/WindowPixels.h"
 
 #include <commctrl.h>
 #include <cstring>
@@ -14,13 +16,15 @@ using main_window_tests::MainWindow;
 using main_window_tests::MainWindowTest;
 
 struct Control {
-    HWND hwnd;
+    HWND hwnd; // null for a label the window draws
     std::string className;
     std::string text;
     LONG style;
     RECT rect; // in the dialog's client coordinates
+    WORD picture = 0;
 };
 
+// The child windows, then the labels the window draws, as the static controls they replace.
 std::vector<Control> Children(HWND dialog)
 {
     std::vector<Control> children;
@@ -33,6 +37,10 @@ std::vector<Control> Children(HWND dialog)
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&c.rect), 2);
         children.push_back(c);
     }
+    const auto& window = *static_cast<fw::CDialog*>(fw::CWnd::FromHandle(dialog));
+    for (const fw::PaintedLabel& label : window.PlainLabels())
+        children.push_back({nullptr, "Static", text::Narrow(label.text), static_cast<LONG>(label.style),
+                            fw::PaintedLabels::Place(dialog, label), label.picture});
     return children;
 }
 
@@ -80,31 +88,32 @@ TEST_F(MainWindowTest, TemplateHasEveryControlWithItsTextAndStyle)
         LONG styleBits; // all of them set
         bool visible;
         bool enabled;
+        bool drawn; // by the window, not a window of its own
     };
     const Expected expected[] = {
-        {IDC_MAIN_CITY, "Edit", nullptr, 0, true, true},
-        {IDC_MAIN_CAFE_NAME, "Edit", nullptr, 0, true, true},
-        {IDC_MAIN_HOME_PAGE, "Edit", nullptr, 0, true, true},
-        {IDC_MAIN_DEFAULT_FONT, "Edit", nullptr, 0, true, false},
-        {IDC_MAIN_SAVE, "Button", "保存", BS_PUSHBUTTON, true, true},
-        {IDC_MAIN_AUTO_PARTITION, "Button", "开启自动分区", BS_AUTOCHECKBOX, true, true},
-        {IDC_MAIN_PARTITIONS, "SysListView32", "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, true, true},
-        {IDC_MAIN_TUTORIAL_LINK, "Static", "使用教程", SS_NOTIFY, false, true},
-        {IDC_MAIN_SITE_LINK, "Static", LINK_SITE_TEXT, SS_NOTIFY, false, true},
-        {IDC_MAIN_SUPPORT_LINK, "Static", LINK_SUPPORT_GROUP_NUMBER, SS_NOTIFY, true, true},
-        {-1, "Button", "公共配置", BS_GROUPBOX, true, true},
-        {-1, "Button", "智能分区 ", BS_GROUPBOX, true, true},
-        {-1, "Static", "所在城市：", 0, true, true},
-        {-1, "Static", "* 请输入您所在的城市名称", 0, true, true},
-        {-1, "Static", "网吧名称：", 0, true, true},
-        {-1, "Static", "* 请输入想显示在桌面上的欢迎词", 0, true, true},
-        {-1, "Static", "锁定主页：", 0, true, true},
-        {-1, "Static", "* 如果不想锁定主页，请留空", 0, true, true},
-        {-1, "Static", "默认字体：", 0, true, true},
-        {-1, "Static", "* 推荐使用“微软雅黑”", 0, true, true},
-        {-1, "Static", "官网：", 0, false, true},
-        {-1, "Static", "QQ群：", 0, true, true},
-        {-1, "Static", "当前版本：V2015 ", SS_RIGHT, true, true},
+        {IDC_MAIN_CITY, "Edit", nullptr, 0, true, true, false},
+        {IDC_MAIN_CAFE_NAME, "Edit", nullptr, 0, true, true, false},
+        {IDC_MAIN_HOME_PAGE, "Edit", nullptr, 0, true, true, false},
+        {IDC_MAIN_DEFAULT_FONT, "Edit", nullptr, 0, true, false, false},
+        {IDC_MAIN_SAVE, "Button", "保存", BS_PUSHBUTTON, true, true, false},
+        {IDC_MAIN_AUTO_PARTITION, "Button", "开启自动分区", BS_AUTOCHECKBOX, true, true, false},
+        {IDC_MAIN_PARTITIONS, "SysListView32", "", LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, true, true, false},
+        {IDC_MAIN_TUTORIAL_LINK, "Static", "使用教程", SS_NOTIFY, false, true, false},
+        {IDC_MAIN_SITE_LINK, "Static", LINK_SITE_TEXT, SS_NOTIFY, false, true, false},
+        {IDC_MAIN_SUPPORT_LINK, "Static", LINK_SUPPORT_GROUP_NUMBER, SS_NOTIFY, true, true, false},
+        {-1, "Button", "公共配置", BS_GROUPBOX, true, true, false},
+        {-1, "Button", "智能分区 ", BS_GROUPBOX, true, true, false},
+        {-1, "Static", "所在城市：", 0, true, true, true},
+        {-1, "Static", "* 请输入您所在的城市名称", 0, true, true, true},
+        {-1, "Static", "网吧名称：", 0, true, true, true},
+        {-1, "Static", "* 请输入想显示在桌面上的欢迎词", 0, true, true, true},
+        {-1, "Static", "锁定主页：", 0, true, true, true},
+        {-1, "Static", "* 如果不想锁定主页，请留空", 0, true, true, true},
+        {-1, "Static", "默认字体：", 0, true, true, true},
+        {-1, "Static", "* 推荐使用“微软雅黑”", 0, true, true, true},
+        {-1, "Static", "官网：", 0, false, true, false},
+        {-1, "Static", "QQ群：", 0, true, true, true},
+        {-1, "Static", "当前版本：V2015 ", SS_RIGHT, true, true, true},
     };
     RunMainWindow([&](MainWindow& w) {
         EXPECT_EQ("澜岳桌面 - 配置程序", fw::WindowText(w.hwnd));
@@ -113,7 +122,7 @@ TEST_F(MainWindowTest, TemplateHasEveryControlWithItsTextAndStyle)
             SCOPED_TRACE(e.text ? e.text : std::to_string(e.id));
             const Control* found = nullptr;
             for (const Control& c : children)
-                if (e.id >= 0 ? GetDlgCtrlID(c.hwnd) == e.id : c.text == e.text && c.className == e.className)
+                if (e.id >= 0 ? c.hwnd && GetDlgCtrlID(c.hwnd) == e.id : c.text == e.text && c.className == e.className)
                     found = &c;
             ASSERT_NE(nullptr, found);
             EXPECT_EQ(e.className, found->className);
@@ -123,6 +132,7 @@ TEST_F(MainWindowTest, TemplateHasEveryControlWithItsTextAndStyle)
             EXPECT_EQ(e.styleBits, found->style & e.styleBits);
             EXPECT_EQ(e.visible, (found->style & WS_VISIBLE) != 0);
             EXPECT_EQ(e.enabled, (found->style & WS_DISABLED) == 0);
+            EXPECT_EQ(e.drawn, found->hwnd == nullptr);
         }
 
         HWND list = w.Item(IDC_MAIN_PARTITIONS);
@@ -165,7 +175,7 @@ TEST_F(MainWindowTest, LayoutFitsEveryControlAndTextWithoutOverlap)
         ASSERT_EQ(2u, groups.size());
 
         for (const Control& c : children) {
-            SCOPED_TRACE(c.text + " " + std::to_string(GetDlgCtrlID(c.hwnd)));
+            SCOPED_TRACE(c.text + " " + std::to_string(c.hwnd ? GetDlgCtrlID(c.hwnd) : -1));
             EXPECT_TRUE(Inside(c.rect, client)) << "clipped by the window";
             if (IsGroupBox(c))
                 continue;
@@ -180,19 +190,35 @@ TEST_F(MainWindowTest, LayoutFitsEveryControlAndTextWithoutOverlap)
         }
         EXPECT_FALSE(Overlap(groups[0].rect, groups[1].rect));
 
-        // The banner spans its 393 by 37 units at the top.
-        HWND banner = nullptr;
+        // The banner, drawn by the window, spans its 393 by 37 units at the top.
+        const Control* banner = nullptr;
         for (const Control& c : others)
             if ((c.style & SS_TYPEMASK) == SS_BITMAP && c.className == "Static")
-                banner = c.hwnd;
+                banner = &c;
         ASSERT_NE(nullptr, banner);
-        EXPECT_NE(0, SendMessageA(banner, STM_GETIMAGE, IMAGE_BITMAP, 0));
-        RECT bannerRect;
-        GetWindowRect(banner, &bannerRect);
-        MapWindowPoints(nullptr, w.hwnd, reinterpret_cast<POINT*>(&bannerRect), 2);
+        EXPECT_EQ(nullptr, banner->hwnd);
+        EXPECT_EQ(IDB_BANNER, banner->picture);
         const RECT bannerUnits = DialogUnits(w.hwnd, 0, 0, 393, 37);
-        EXPECT_EQ(bannerUnits.right - bannerUnits.left, bannerRect.right - bannerRect.left);
-        EXPECT_EQ(bannerUnits.bottom - bannerUnits.top, bannerRect.bottom - bannerRect.top);
+        EXPECT_EQ(bannerUnits.right - bannerUnits.left, banner->rect.right - banner->rect.left);
+        EXPECT_EQ(bannerUnits.bottom - bannerUnits.top, banner->rect.bottom - banner->rect.top);
+        // The bitmap, stretched to its place: its top left and bottom right corners.
+        HBITMAP picture = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_BANNER));
+        ASSERT_NE(nullptr, picture);
+        HDC memory = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(memory, picture);
+        BITMAP bits = {};
+        GetObjectA(picture, sizeof bits, &bits);
+        const COLORREF corners[] = {GetPixel(memory, 0, 0), GetPixel(memory, bits.bmWidth - 1, bits.bmHeight - 1)};
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        DeleteObject(picture);
+        const testing_support::WindowPixels shown = testing_support::CaptureClient(w.hwnd);
+        EXPECT_EQ(corners[0], RGB(GetBValue(shown.At(banner->rect.left, banner->rect.top)),
+                                  GetGValue(shown.At(banner->rect.left, banner->rect.top)),
+                                  GetRValue(shown.At(banner->rect.left, banner->rect.top))));
+        EXPECT_EQ(corners[1], RGB(GetBValue(shown.At(banner->rect.right - 1, banner->rect.bottom - 1)),
+                                  GetGValue(shown.At(banner->rect.right - 1, banner->rect.bottom - 1)),
+                                  GetRValue(shown.At(banner->rect.right - 1, banner->rect.bottom - 1))));
 
         // Each text fits its control in the control's font, and the links' in theirs.
         HFONT linkFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -200,14 +226,15 @@ TEST_F(MainWindowTest, LayoutFitsEveryControlAndTextWithoutOverlap)
             if (c.text.empty() || c.className == "Edit")
                 continue;
             SCOPED_TRACE(c.text);
-            RECT inner;
-            GetClientRect(c.hwnd, &inner);
+            RECT inner = {0, 0, c.rect.right - c.rect.left, c.rect.bottom - c.rect.top};
+            if (c.hwnd)
+                GetClientRect(c.hwnd, &inner);
             int room = inner.right;
             if (IsGroupBox(c))
                 room -= 16;
             else if (c.className == "Button" && (c.style & BS_TYPEMASK) == BS_AUTOCHECKBOX)
                 room -= GetSystemMetrics(SM_CXMENUCHECK) + 4;
-            HFONT font = reinterpret_cast<HFONT>(SendMessageA(c.hwnd, WM_GETFONT, 0, 0));
+            HFONT font = reinterpret_cast<HFONT>(SendMessageA(c.hwnd ? c.hwnd : w.hwnd, WM_GETFONT, 0, 0));
             const SIZE own = TextSize(font, c.text);
             EXPECT_LE(own.cx, room);
             EXPECT_LE(own.cy, inner.bottom);

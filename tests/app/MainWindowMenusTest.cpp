@@ -103,37 +103,43 @@ TEST_F(MainWindowTest, ListTooltipShowsARowWhoseCellIsCutInFull)
 {
     WriteDeskIni("[分区配置]\r\n智能分区=开|<192.168.100.200-192.168.100.254>二楼东侧包厢加长名称分区"
                  "|<10.0.0.1-10.0.0.9>短\r\n");
-    RunMainWindow([&](MainWindow& w) {
-        g_tooltip = nullptr;
-        EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(w.hwnd));
-        ASSERT_NE(nullptr, g_tooltip);
-        HWND list = w.Item(IDC_MAIN_PARTITIONS);
-        auto pointAt = [&](int row, int column) {
-            RECT cell = {};
-            cell.top = column;
-            cell.left = LVIR_LABEL;
-            SendMessageA(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-            POINT at = {cell.left + 3, (cell.top + cell.bottom) / 2};
-            ClientToScreen(list, &at);
-            SetCursorPos(at.x, at.y);
-            // The pointer moves through the display server.
-            for (int i = 0; i < 100; ++i) {
-                POINT now;
-                GetCursorPos(&now);
-                if (now.x == at.x && now.y == at.y)
-                    break;
-                Sleep(10);
+    RunMainWindow({
+        [&](MainWindow& w) {
+            // The tooltip is made when the pointer first comes over the list.
+            PostMessageA(w.Item(IDC_MAIN_PARTITIONS), WM_MOUSEMOVE, 0, MAKELPARAM(30, 10));
+        },
+        [&](MainWindow& w) {
+            g_tooltip = nullptr;
+            EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(w.hwnd));
+            ASSERT_NE(nullptr, g_tooltip);
+            HWND list = w.Item(IDC_MAIN_PARTITIONS);
+            auto pointAt = [&](int row, int column) {
+                RECT cell = {};
+                cell.top = column;
+                cell.left = LVIR_LABEL;
+                SendMessageA(list, LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+                POINT at = {cell.left + 3, (cell.top + cell.bottom) / 2};
+                ClientToScreen(list, &at);
+                SetCursorPos(at.x, at.y);
+                // The pointer moves through the display server.
+                for (int i = 0; i < 100; ++i) {
+                    POINT now;
+                    GetCursorPos(&now);
+                    if (now.x == at.x && now.y == at.y)
+                        break;
+                    Sleep(10);
+                }
+            };
+            pointAt(0, 0);
+            EXPECT_EQ("分区名：二楼东侧包厢加长名称分区\r\nIP段：192.168.100.200 - 192.168.100.254\r\n备注：未说明",
+                      TooltipText(w.hwnd, list));
+            const std::string hint = "这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！";
+            for (int column : {0, 1, 2, 4}) {
+                SCOPED_TRACE(column);
+                pointAt(1, column);
+                EXPECT_EQ(hint, TooltipText(w.hwnd, list));
             }
-        };
-        pointAt(0, 0);
-        EXPECT_EQ("分区名：二楼东侧包厢加长名称分区\r\nIP段：192.168.100.200 - 192.168.100.254\r\n备注：未说明",
-                  TooltipText(w.hwnd, list));
-        const std::string hint = "这里可以【双击】或点击【右键】查看菜单哦~亲！更多功能都在这里呢！";
-        for (int column : {0, 1, 2, 4}) {
-            SCOPED_TRACE(column);
-            pointAt(1, column);
-            EXPECT_EQ(hint, TooltipText(w.hwnd, list));
-        }
+        },
     });
 }
 
@@ -165,6 +171,13 @@ TEST_F(MainWindowTest, ListTooltipShowsItsHintAfter200MsAndFollowsTheMouse)
 {
     HWND list = nullptr;
     RunMainWindow({
+        [&](MainWindow& w) {
+            // None until the pointer first comes over the list, which makes it.
+            g_tooltip = nullptr;
+            EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(w.hwnd));
+            EXPECT_EQ(nullptr, g_tooltip);
+            PostMessageA(w.Item(IDC_MAIN_PARTITIONS), WM_MOUSEMOVE, 0, MAKELPARAM(29, 39));
+        },
         [&](MainWindow& w) {
             g_tooltip = nullptr;
             EnumThreadWindows(GetCurrentThreadId(), &FindTooltip, reinterpret_cast<LPARAM>(w.hwnd));

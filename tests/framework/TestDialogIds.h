@@ -4,6 +4,7 @@
 #define IDD_FW_FORM         201 // top-level dialog with buttons, an edit, a label, a list view
 #define IDD_FW_HOST         202 // top-level dialog with a tab control that hosts pages
 #define IDD_FW_PAGE         203 // child page for the tab control
+#define IDD_FW_LABELS       204 // labels of every kind, plain and not
 #define IDD_FW_MISSING      299 // no such template
 
 // IDD_FW_FORM: 1100-1149
@@ -19,3 +20,9 @@
 // IDD_FW_PAGE: 1170-1199
 #define IDC_FW_PAGE_EDIT    1171
 #define IDC_FW_PAGE_BUTTON  1172
+
+// IDD_FW_LABELS: 1200-1219
+#define IDC_FW_LABELS_EDIT      1201
+#define IDC_FW_LABELS_LINK      1202
+#define IDC_FW_LABELS_FIRST     1203
+#define IDC_FW_LABELS_SECOND    1204
