@@ -25,6 +25,7 @@ const char kMainCaption[] = "澜岳桌面 - 配置程序";
 const char kConfigCaptionPrefix[] = "当前配置分区：";
 const char kBoxCaption[] = "澜岳桌面";
 const char kBareWindowCaption[] = "bare window";
+const char kListWindowCaption[] = "list window";
 constexpr DWORD kTimeoutMs = 20000;
 // Between two looks at the other process's windows: short against what is measured.
 constexpr DWORD kPollMs = 1;
@@ -247,6 +248,11 @@ StartTimes TimeBareWindowStart()
 StartTimes TimeTemplateWindowStart()
 {
     return TimeBenchProgramStart("template_window.exe", kMainCaption);
+}
+
+StartTimes TimeListWindowStart()
+{
+    return TimeBenchProgramStart("list_window.exe", kListWindowCaption);
 }
 
 StartTimes ProgramRun::Start()

@@ -23,8 +23,10 @@ struct StartTimes {
 // The bare window beside the build's benchmarks, started, timed until its window is shown
 // and painted, and closed again.
 StartTimes TimeBareWindowStart();
-// The same for the main window's template alone (template_window.exe).
+// The same for the main window's template alone (template_window.exe), and for the bare
+// window with the partition list of 200 rows alone (list_window.exe).
 StartTimes TimeTemplateWindowStart();
+StartTimes TimeListWindowStart();
 
 class ProgramRun {
 public:

@@ -5,8 +5,9 @@
 //     painted, and from "保存" to the test question painted. The notice page waits 10 ms
 //     after each line it stores; those waits, timed here, are shown apart from the save.
 //  2. Start-up with 1 and with 200 partitions, the bare window (bare_window.exe, a
-//     program that only shows a window) and the main window's template alone
-//     (template_window.exe), side by side in one run: from process start to the window
+//     program that only shows a window), the main window's template alone
+//     (template_window.exe) and the partition list of 200 rows alone in the bare window
+//     (list_window.exe), side by side in one run: from process start to the window
 //     shown, and to it painted; beside it what loading and rewriting desk.ini (the main
 //     window's reload) costs in this process for the same files. The update server on
 //     127.0.0.1 publishes nothing to renew.
@@ -21,7 +22,7 @@
 // builds, starts both and runs it.
 //
 // Each figure is the median of its repetitions, the fastest beside it. A step is
-// repeated in the same program; start-ups alternate between the four programs.
+// repeated in the same program; start-ups alternate between the five programs.
 #include "ProgramRun.h"
 
 #include "storage/DeskIni.h"
@@ -152,14 +153,16 @@ std::vector<StartupRow> MeasureStartup(int rounds)
     // One start each before the timed ones, so that every file is in the file cache.
     bench::TimeBareWindowStart();
     bench::TimeTemplateWindowStart();
+    bench::TimeListWindowStart();
     few.Start();
     few.Quit();
     many.Start();
     many.Quit();
-    StartupSamples bare, alone, a, b;
+    StartupSamples bare, alone, list, a, b;
     for (int i = 0; i < rounds; ++i) {
         bare.Add(bench::TimeBareWindowStart());
         alone.Add(bench::TimeTemplateWindowStart());
+        list.Add(bench::TimeListWindowStart());
         a.Add(few.Start());
         few.Quit();
         b.Add(many.Start());
@@ -168,6 +171,7 @@ std::vector<StartupRow> MeasureStartup(int rounds)
     return {
         {"the bare window", SpreadOf(bare.shown), SpreadOf(bare.painted)},
         {"the main window's template alone", SpreadOf(alone.shown), SpreadOf(alone.painted)},
+        {"the list of 200 partitions alone", SpreadOf(list.shown), SpreadOf(list.painted)},
         {std::to_string(kFewPartitions) + " partition", SpreadOf(a.shown), SpreadOf(a.painted),
          ReloadCost(few.DeskIniPath(), rounds)},
         {std::to_string(kManyPartitions) + " partitions", SpreadOf(b.shown), SpreadOf(b.painted),
@@ -220,14 +224,16 @@ void PrintStartup(const std::vector<StartupRow>& rows, int rounds)
                r.reload < 0 ? "" : Ms(r.reload).c_str());
     const StartupRow& bare = rows[0];
     const StartupRow& alone = rows[1];
-    const StartupRow& few = rows[2];
-    const StartupRow& many = rows[3];
+    const StartupRow& list = rows[2];
+    const StartupRow& few = rows[3];
+    const StartupRow& many = rows[4];
     printf("\nTo the main window painted, %d partitions take %.2f times the bare window's start (fastest "
-           "against fastest), %d partition %.2f times, and the main window's template alone %.2f times; %d "
-           "partitions take %.2f times the start-up of %d (medians), and the reload accounts for %s of the %s "
-           "between them.\n",
+           "against fastest), %d partition %.2f times, the main window's template alone %.2f times and the "
+           "list of %d partitions alone %.2f times; %d partitions take %.2f times the start-up of %d "
+           "(medians), and the reload accounts for %s of the %s between them.\n",
            kManyPartitions, many.painted.fastest / bare.painted.fastest, kFewPartitions,
            few.painted.fastest / bare.painted.fastest, alone.painted.fastest / bare.painted.fastest,
+           kManyPartitions, list.painted.fastest / bare.painted.fastest,
            kManyPartitions, many.painted.median / few.painted.median, kFewPartitions,
            Ms(many.reload - few.reload).c_str(), Ms(many.painted.median - few.painted.median).c_str());
 }
