@@ -196,13 +196,17 @@ ProgramUnderTest::~ProgramUnderTest()
 
 void ProgramUnderTest::EndProcess()
 {
-    if (!process_.hProcess)
-        return;
-    if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    if (process_.hProcess && WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
         TerminateProcess(process_.hProcess, 1);
         WaitForSingleObject(process_.hProcess, 5000);
     }
-    CloseHandle(process_.hProcess);
+    ReleaseProcess();
+}
+
+void ProgramUnderTest::ReleaseProcess()
+{
+    if (process_.hProcess)
+        CloseHandle(process_.hProcess);
     if (process_.hThread)
         CloseHandle(process_.hThread);
     process_ = {};
@@ -247,7 +251,10 @@ bool ProgramUnderTest::AttachTo(const std::string& name, DWORD timeoutMs)
             if (!process)
                 continue;
             if (text::EqualsIgnoreCase(ImagePath(process), program)) {
-                EndProcess();
+                // A new process is listed as soon as it exists, but its first thread runs
+                // only once CreateProcess has resumed it in the starting process: ending
+                // that one now would leave this one suspended for ever, silent and alive.
+                ReleaseProcess();
                 process_.hProcess = process;
                 process_.dwProcessId = id;
                 return true;

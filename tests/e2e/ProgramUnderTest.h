@@ -64,7 +64,8 @@ public:
     void StartUpdater(const std::vector<std::string>& addresses);
     // Makes the program `name` (relative to the directory) that runs from there the process
     // under test: the program the updater started, or the updater the program started.
-    // False when none runs within `timeoutMs`.
+    // The process under test until then is let go, not ended: it may still be inside the
+    // call that starts `name`. False when none runs within `timeoutMs`.
     bool AttachTo(const std::string& name, DWORD timeoutMs);
     // True with the exit code when the process ended within `ms`.
     bool WaitForExit(DWORD ms, DWORD& exitCode);
@@ -107,6 +108,7 @@ private:
     // The program's visible windows and a message box's text, for failure messages.
     std::string ShownWindows();
     void EndProcess();
+    void ReleaseProcess();
 
     testing_support::ScratchDir scratch_;
     std::string programDir_;
