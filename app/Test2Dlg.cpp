@@ -67,7 +67,8 @@ CTest2Dlg::CTest2Dlg(BeforeShowing beforeShowing)
     : CDialog(IDD_MAIN_WINDOW), m_beforeShowing(std::move(beforeShowing)),
       m_hIcon(LoadIconA(ResourceModule(), MAKEINTRESOURCEA(IDI_APP)))
 {
-    // A score of labels and the banner: drawn by the window, they make start-up no slower.
+    // Ten labels and the banner: drawn by the window, they are eleven child windows fewer
+    // to make and paint at start.
     DrawPlainLabels();
     storage::TheDeskIni().SetPath(program::ProgramPath(program::names::kDeskIni));
     storage::TheDeskIni().SetSystemFacts(sys::QuerySystemFacts());

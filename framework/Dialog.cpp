@@ -153,10 +153,10 @@ INT_PTR CDialog::Open(HWND parent, bool modal)
             withoutLabels = WriteDialogTemplate(*dialog);
         }
     }
-    HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(m_templateId), RT_DIALOG);
-    HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-    const auto* dialogTemplate = static_cast<const DLGTEMPLATE*>(
-        withoutLabels.empty() ? (loaded ? LockResource(loaded) : nullptr) : withoutLabels.data());
+    size_t size = 0;
+    const DLGTEMPLATE* dialogTemplate = withoutLabels.empty()
+                                            ? FindDialogTemplate(module, m_templateId, size)
+                                            : reinterpret_cast<const DLGTEMPLATE*>(withoutLabels.data());
     if (!dialogTemplate)
         return modal ? -1 : 0;
     if (modal) {

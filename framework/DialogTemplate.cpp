@@ -187,14 +187,21 @@ std::vector<DWORD> WriteDialogTemplate(const DialogTemplate& dialog)
     return words;
 }
 
-std::optional<DialogTemplate> LoadDialogTemplate(HINSTANCE module, UINT id)
+const DLGTEMPLATE* FindDialogTemplate(HINSTANCE module, UINT id, size_t& size)
 {
     HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(id), RT_DIALOG);
     HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
-    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    size = loaded ? SizeofResource(module, resource) : 0;
+    return loaded ? static_cast<const DLGTEMPLATE*>(LockResource(loaded)) : nullptr;
+}
+
+std::optional<DialogTemplate> LoadDialogTemplate(HINSTANCE module, UINT id)
+{
+    size_t size = 0;
+    const DLGTEMPLATE* bytes = FindDialogTemplate(module, id, size);
     if (!bytes)
         return std::nullopt;
-    return ReadDialogTemplate(bytes, SizeofResource(module, resource));
+    return ReadDialogTemplate(bytes, size);
 }
 
 } // namespace fw

@@ -42,7 +42,10 @@ std::optional<DialogTemplate> ReadDialogTemplate(const void* bytes, size_t size)
 // The template's bytes, DWORD-aligned as the dialog manager wants them.
 std::vector<DWORD> WriteDialogTemplate(const DialogTemplate& dialog);
 
-// The program's template `id`, read from its resources.
+// The template `id` of `module`'s resources as they hold it, or null; its size in bytes
+// goes to `size`.
+const DLGTEMPLATE* FindDialogTemplate(HINSTANCE module, UINT id, size_t& size);
+// The same template, read.
 std::optional<DialogTemplate> LoadDialogTemplate(HINSTANCE module, UINT id);
 
 } // namespace fw
