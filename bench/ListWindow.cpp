@@ -3,7 +3,7 @@
 // the same columns, styles, font and common controls of version 6 (the program's
 // manifest). The window benchmark starts it beside the bare window and the program; it
 // ends when the window is closed.
-#include <windows.h>
+#include "BareFrame.h"
 
 #include <commctrl.h>
 
@@ -12,11 +12,7 @@
 
 namespace {
 
-constexpr char kClassName[] = "ListWindow";
-constexpr char kCaption[] = "list window";
-// The bare window's size, and the list's place in the main window at 96 DPI.
-constexpr int kWidth = 600;
-constexpr int kHeight = 480;
+// The list's place in the main window at 96 DPI.
 constexpr RECT kList = {16, 270, 574, 415};
 constexpr int kRows = 200;
 
@@ -27,15 +23,6 @@ struct Column {
 const Column kColumns[] = {
     {L"分区名", 80}, {L"开始IP", 80}, {L"结束IP", 80}, {L"配置文件", 80}, {L"备注", 230},
 };
-
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 void SetCell(HWND list, int row, int column, const wchar_t* text)
 {
@@ -78,22 +65,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&controls);
-    WNDCLASSA windowClass = {};
-    windowClass.lpfnWndProc = WindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterClassA(&windowClass))
+    HWND window = bench::CreateBareFrame(instance, "list window");
+    if (!window)
         return 1;
-    HWND window = CreateWindowExA(0, kClassName, kCaption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kWidth,
-                                  kHeight, nullptr, nullptr, instance, nullptr);
     HWND list = CreateWindowExW(0, WC_LISTVIEWW, L"",
                                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL |
                                     LVS_SHOWSELALWAYS,
                                 kList.left, kList.top, kList.right - kList.left, kList.bottom - kList.top, window,
                                 nullptr, instance, nullptr);
-    if (!window || !list)
+    if (!list)
         return 1;
     // The main window's font, "MS Shell Dlg" of 8 points.
     HDC screen = GetDC(nullptr);
@@ -102,13 +82,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     ReleaseDC(nullptr, screen);
     SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     Fill(list);
-    ShowWindow(window, show);
-    UpdateWindow(window);
-    MSG msg;
-    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    const int result = bench::RunBareFrame(window, show);
     DeleteObject(font);
-    return 0;
+    return result;
 }
