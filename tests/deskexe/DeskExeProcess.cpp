@@ -1,5 +1,6 @@
 #include "tests/deskexe/DeskExeProcess.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/deskexe/RunLog.h"
@@ -35,13 +36,26 @@ DeskExeRun RunDeskExe(const std::string& arguments, DWORD timeoutMs)
         throw std::runtime_error("cannot start " + exe);
     CloseHandle(write);
     DeskExeRun run;
-    char buffer[4096];
-    DWORD n = 0;
-    // The pipe ends when desk.exe does.
-    while (ReadFile(read, buffer, sizeof buffer, &n, nullptr) && n > 0)
-        run.output.append(buffer, n);
+    // Read until desk.exe has ended, not until the pipe closes: a process that desk.exe
+    // starts may keep the pipe open. Under Wine the desktop's own process, started by the
+    // first program that needs the desktop, takes its standard handles with it.
+    const DWORD start = GetTickCount();
+    bool ended = false;
+    for (;;) {
+        DWORD waiting = 0;
+        while (PeekNamedPipe(read, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
+            char buffer[4096];
+            DWORD n = 0;
+            if (!ReadFile(read, buffer, std::min<DWORD>(waiting, sizeof buffer), &n, nullptr) || n == 0)
+                break;
+            run.output.append(buffer, n);
+        }
+        if (ended || GetTickCount() - start > timeoutMs)
+            break;
+        ended = WaitForSingleObject(process.hProcess, 10) == WAIT_OBJECT_0;
+    }
     CloseHandle(read);
-    if (WaitForSingleObject(process.hProcess, timeoutMs) == WAIT_OBJECT_0)
+    if (ended)
         GetExitCodeProcess(process.hProcess, &run.exitCode);
     else
         TerminateProcess(process.hProcess, 99);
