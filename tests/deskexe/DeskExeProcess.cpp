@@ -1,9 +1,9 @@
 #include "tests/deskexe/DeskExeProcess.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "runtime/deskexe/RunLog.h"
+#include "tests/support/PipeOutput.h"
 #include "tests/support/Scratch.h"
 
 namespace client_test {
@@ -36,24 +36,14 @@ DeskExeRun RunDeskExe(const std::string& arguments, DWORD timeoutMs)
         throw std::runtime_error("cannot start " + exe);
     CloseHandle(write);
     DeskExeRun run;
-    // Read until desk.exe has ended, not until the pipe closes: a process that desk.exe
-    // starts may keep the pipe open. Under Wine the desktop's own process, started by the
-    // first program that needs the desktop, takes its standard handles with it.
+    // Read until desk.exe has ended, not until the pipe closes.
     const DWORD start = GetTickCount();
     bool ended = false;
-    for (;;) {
-        DWORD waiting = 0;
-        while (PeekNamedPipe(read, nullptr, 0, nullptr, &waiting, nullptr) && waiting > 0) {
-            char buffer[4096];
-            DWORD n = 0;
-            if (!ReadFile(read, buffer, std::min<DWORD>(waiting, sizeof buffer), &n, nullptr) || n == 0)
-                break;
-            run.output.append(buffer, n);
-        }
-        if (ended || GetTickCount() - start > timeoutMs)
-            break;
+    do {
+        testing_support::ReadAvailable(read, run.output);
         ended = WaitForSingleObject(process.hProcess, 10) == WAIT_OBJECT_0;
-    }
+    } while (!ended && GetTickCount() - start <= timeoutMs);
+    testing_support::ReadAvailable(read, run.output);
     CloseHandle(read);
     if (ended)
         GetExitCodeProcess(process.hProcess, &run.exitCode);

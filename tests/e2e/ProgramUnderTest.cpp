@@ -1,5 +1,6 @@
 #include "ProgramUnderTest.h"
 
+#include "tests/support/PipeOutput.h"
 #include "tests/support/ProgramDirProbe.h"
 #include "program/ProgramFiles.h"
 #include "system/FileDigest.h"
@@ -43,19 +44,6 @@ std::string Quoted(const std::string& argument)
     }
     out.append(backslashes * 2, '\\');
     return out + "\"";
-}
-
-// Appends what the pipe holds now, without waiting for more.
-void ReadAvailable(HANDLE pipe, std::string& bytes)
-{
-    char chunk[4096];
-    DWORD available = 0;
-    while (PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr) && available > 0) {
-        DWORD got = 0;
-        if (!ReadFile(pipe, chunk, available < sizeof chunk ? available : sizeof chunk, &got, nullptr) || got == 0)
-            return;
-        bytes.append(chunk, got);
-    }
 }
 
 std::string Unescape(const std::string& field)
@@ -305,17 +293,15 @@ int ProgramUnderTest::RunDriver(const std::vector<std::string>& arguments, DWORD
         err = "cannot start " + driver;
         return -1;
     }
-    // The pipes are read until the driver ends, not until they close: a process the
-    // driver causes to start (the system starts the desktop process for the first one
-    // that asks for the desktop window) keeps their write ends open as long as it lives.
+    // The pipes are read until the driver ends, not until they close.
     out.clear();
     err.clear();
     do {
-        ReadAvailable(outRead, out);
-        ReadAvailable(errRead, err);
+        testing_support::ReadAvailable(outRead, out);
+        testing_support::ReadAvailable(errRead, err);
     } while (WaitForSingleObject(driverProcess.hProcess, 10) == WAIT_TIMEOUT);
-    ReadAvailable(outRead, out);
-    ReadAvailable(errRead, err);
+    testing_support::ReadAvailable(outRead, out);
+    testing_support::ReadAvailable(errRead, err);
     DWORD code = 0;
     GetExitCodeProcess(driverProcess.hProcess, &code);
     CloseHandle(driverProcess.hProcess);
