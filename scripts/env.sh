@@ -35,6 +35,12 @@ start_wineserver() {
   wineserver -p -f </dev/null >/dev/null 2>&1 &
   WINESERVER_PID=$!
   wine wineboot </dev/null >/dev/null 2>&1 || true
+  # Keeps the desktop process alive for the run, with handles that lead nowhere
+  # (tools/desktop_keeper); ending the server ends it.
+  local keeper=$BUILD/bin/tools/desktop_keeper.exe
+  if [ -f "$keeper" ]; then
+    wine "$keeper" </dev/null >/dev/null 2>&1 &
+  fi
 }
 
 # Points WINEPREFIX at a copy of the project's prefix whose display setting is DPI
