@@ -79,6 +79,7 @@ void PaintedLabels::TakeFrom(DialogTemplate& dialog)
         kept.push_back(std::move(item));
     }
     dialog.items = std::move(kept);
+    pictures_.assign(labels_.size(), nullptr);
 }
 
 RECT PaintedLabels::Place(HWND dialog, const PaintedLabel& label)
@@ -90,8 +91,6 @@ RECT PaintedLabels::Place(HWND dialog, const PaintedLabel& label)
 
 HBITMAP PaintedLabels::Picture(size_t index) const
 {
-    if (pictures_.size() != labels_.size())
-        pictures_.assign(labels_.size(), nullptr);
     if (!pictures_[index] && labels_[index].picture)
         pictures_[index] = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr),
                                                            MAKEINTRESOURCEA(labels_[index].picture), IMAGE_BITMAP, 0,

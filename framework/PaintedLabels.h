@@ -45,7 +45,7 @@ private:
     HBITMAP Picture(size_t index) const;
 
     std::vector<PaintedLabel> labels_;
-    // Loaded on the first paint, one per label (null for a text).
+    // One per label, loaded on its first paint (null for a text).
     mutable std::vector<HBITMAP> pictures_;
 };
 

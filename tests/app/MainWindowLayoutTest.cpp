@@ -213,12 +213,8 @@ TEST_F(MainWindowTest, LayoutFitsEveryControlAndTextWithoutOverlap)
         DeleteDC(memory);
         DeleteObject(picture);
         const testing_support::WindowPixels shown = testing_support::CaptureClient(w.hwnd);
-        EXPECT_EQ(corners[0], RGB(GetBValue(shown.At(banner->rect.left, banner->rect.top)),
-                                  GetGValue(shown.At(banner->rect.left, banner->rect.top)),
-                                  GetRValue(shown.At(banner->rect.left, banner->rect.top))));
-        EXPECT_EQ(corners[1], RGB(GetBValue(shown.At(banner->rect.right - 1, banner->rect.bottom - 1)),
-                                  GetGValue(shown.At(banner->rect.right - 1, banner->rect.bottom - 1)),
-                                  GetRValue(shown.At(banner->rect.right - 1, banner->rect.bottom - 1))));
+        EXPECT_EQ(corners[0], shown.ColourAt(banner->rect.left, banner->rect.top));
+        EXPECT_EQ(corners[1], shown.ColourAt(banner->rect.right - 1, banner->rect.bottom - 1));
 
         // Each text fits its control in the control's font, and the links' in theirs.
         HFONT linkFont = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

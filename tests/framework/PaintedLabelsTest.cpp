@@ -121,30 +121,15 @@ TEST_F(WindowTest, DrawnLabelsLookAsTheStaticControlsDid)
 TEST_F(WindowTest, LabelsArePartOfThePrintedClientArea)
 {
     OpenDialog drawn(true);
-    HWND dialog = drawn.dialog.m_hWnd;
-    RECT client;
-    GetClientRect(dialog, &client);
-    HDC screen = GetDC(dialog);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    const COLORREF white = RGB(255, 255, 255);
-    HBRUSH fill = CreateSolidBrush(white);
-    FillRect(memory, &client, fill);
-    DeleteObject(fill);
-    SendMessageA(dialog, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    const testing_support::WindowPixels printed = testing_support::PrintClient(drawn.dialog.m_hWnd);
     for (const fw::PaintedLabel& label : drawn.dialog.PlainLabels()) {
-        const RECT place = fw::PaintedLabels::Place(dialog, label);
+        const RECT place = fw::PaintedLabels::Place(drawn.dialog.m_hWnd, label);
         int inked = 0;
         for (int y = place.top; y < place.bottom; ++y)
             for (int x = place.left; x < place.right; ++x)
-                inked += GetPixel(memory, x, y) != white;
+                inked += printed.ColourAt(x, y) != RGB(255, 255, 255);
         EXPECT_GT(inked, 20) << text::Narrow(label.text);
     }
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(dialog, screen);
 }
 
 // The controls that the arrow keys reach from `control`, by id, leaving out labels.

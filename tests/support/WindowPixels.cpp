@@ -1,10 +1,14 @@
 #include "tests/support/WindowPixels.h"
 
+#include <functional>
+
 namespace testing_support {
 
-WindowPixels CaptureClient(HWND window)
+namespace {
+
+// Reads what `draw` puts on a bitmap of `window`'s client size.
+WindowPixels Read(HWND window, const std::function<void(HDC, const RECT&)>& draw)
 {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT client;
     GetClientRect(window, &client);
     WindowPixels shot;
@@ -14,7 +18,7 @@ WindowPixels CaptureClient(HWND window)
     HDC memory = CreateCompatibleDC(source);
     HBITMAP bitmap = CreateCompatibleBitmap(source, shot.width, shot.height);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, shot.width, shot.height, source, 0, 0, SRCCOPY);
+    draw(memory, client);
     SelectObject(memory, old);
     BITMAPINFO format = {};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -29,6 +33,26 @@ WindowPixels CaptureClient(HWND window)
     DeleteDC(memory);
     ReleaseDC(window, source);
     return shot;
+}
+
+} // namespace
+
+WindowPixels CaptureClient(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return Read(window, [window](HDC memory, const RECT& client) {
+        HDC screen = GetDC(window);
+        BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        ReleaseDC(window, screen);
+    });
+}
+
+WindowPixels PrintClient(HWND window)
+{
+    return Read(window, [window](HDC memory, const RECT& client) {
+        FillRect(memory, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SendMessageA(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    });
 }
 
 } // namespace testing_support
